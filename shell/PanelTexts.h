@@ -1,0 +1,54 @@
+#pragma once
+
+// The words of the options panel's music corner: the track titles, the three
+// link lines and the promotional paragraph. They are our own: Dex Rattigan,
+// his web site, his radio show and the tracks (made by tools/make_music.py)
+// are inventions of this game, and every address is a reserved example domain.
+
+#include <array>
+#include <string_view>
+
+namespace zibo {
+
+struct Track {
+    std::string_view title;
+    std::string_view file;
+};
+
+// In the order they are added to the track list (the list sorts them by title).
+inline constexpr std::array<Track, 9> kTracks = {{
+    {"Power-Up Rush", "\\Support\\6.mp3"},
+    {"Pellet Parade", "\\Support\\1.mp3"},
+    {"Ghost Town Shuffle", "\\Support\\5.mp3"},
+    {"Interview: On the Road with Dex", "\\Support\\4.mp3"},
+    {"Interview: Scoring the Maze", "\\Support\\2.mp3"},
+    {"Midnight in the Maze", "\\Support\\3.mp3"},
+    {"Zibo Overture (Intro)", "\\Support\\intro.mp3"},
+    {"Interview: Dex on Radio and Chiptunes", "\\Support\\7.mp3"},
+    {"Last Life Lullaby", "\\Support\\8.mp3"},
+}};
+
+struct Link {
+    std::string_view text;
+    std::string_view url;
+};
+
+// The musician's web site.
+inline constexpr Link kLabel9 = {"Dex Rattigan on the web: www.example.com/dexrattigan",
+                                 "https://www.example.com/dexrattigan"};
+
+// His weekly radio show.
+inline constexpr Link kLabel11 = {"Tiny Machines Radio, Fridays with Dex: www.example.org",
+                                  "https://www.example.org/tinymachines"};
+
+// The game's developer.
+inline constexpr Link kLabel3 = {"Zibo is a Brolk Works game: www.example.net",
+                                 "https://www.example.net/"};
+
+// The promotional paragraph under the links; wraps within its label.
+inline constexpr std::string_view kLabel10 =
+    "Dex Rattigan writes bright, bouncy chiptune music on old sound chips and homemade "
+    "synthesizers. Pick a track below to hear his music for Zibo, or listen in as he talks "
+    "about writing it, life on the road and his weekly radio show.";
+
+} // namespace zibo
