@@ -1,0 +1,12 @@
+#pragma once
+// Reads the pictures carried inside the program, which are written as XPM C source.
+
+#include "platform/Surface.h"
+
+namespace zibo {
+
+// Parses an XPM picture; transparent ("None") pixels read as white. A malformed picture yields
+// an empty image.
+Image ParseXpm(const char* const* xpm);
+
+} // namespace zibo

@@ -1,0 +1,27 @@
+#include "platform/Platform.h"
+
+#include <algorithm>
+
+namespace zibo {
+
+std::string NativePath(const std::string& path) {
+    std::string native = path;
+    std::replace(native.begin(), native.end(), '\\', '/');
+    return native;
+}
+
+std::string GroupThousands(std::int64_t value, const std::string& separator) {
+    const bool negative = value < 0;
+    const std::string digits = std::to_string(negative ? -(value + 1) + 1ULL : value + 0ULL);
+    std::string out;
+    const std::size_t n = digits.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) {
+            out += separator;
+        }
+        out += digits[i];
+    }
+    return negative ? "-" + out : out;
+}
+
+} // namespace zibo

@@ -1,0 +1,142 @@
+#pragma once
+// Everything the game takes from the platform: the window and its playfield, the keyboard, the
+// tick counter and event pump, sound, music, dialogs, the settings store, links, the program's
+// folder, the screen, random numbers and number formatting. The game calls nothing else.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Surface.h"
+
+namespace zibo {
+
+// Key codes are the classic virtual-key codes; the platform maps its keys onto them.
+namespace vk {
+constexpr int Back = 8;
+constexpr int Tab = 9;
+constexpr int Return = 13;
+constexpr int Pause = 19;
+constexpr int Escape = 27;
+constexpr int Space = 32;
+constexpr int Left = 37;
+constexpr int Up = 38;
+constexpr int Right = 39;
+constexpr int Down = 40;
+constexpr int P = 80;
+constexpr int F1 = 112;
+constexpr int F3 = 114;
+} // namespace vk
+
+// GetKeyState sets this bit (with the whole high byte) while a key is held down.
+constexpr std::int16_t kKeyDownBit = 4096;
+
+// The window's event handlers. The platform calls them only from inside DoEvents (or, before a
+// game starts, from its own event loop), never while game code runs.
+class WindowHandlers {
+  public:
+    virtual ~WindowHandlers() = default;
+    virtual void Form_KeyDown(int keyCode, int shift) = 0;
+    // A real repaint request from the window system (an expose); presenting is not one.
+    virtual void Form_Paint() = 0;
+    virtual void Form_Resize() = 0;
+    // The window is being closed; the close is never refused.
+    virtual void Form_Unload() = 0;
+};
+
+// Window geometry in twips (1/1440 inch), outer frame included.
+struct TwipRect {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+
+class Platform {
+  public:
+    virtual ~Platform() = default;
+
+    // --- The game window -------------------------------------------------------------------
+    virtual void SetHandlers(WindowHandlers* handlers) = 0;
+    // The client area as a surface of pixels; drawing on it shows after Present.
+    virtual Surface& Playfield() = 0;
+    // Sets the client area's background colour and clears it to that colour.
+    virtual void ClearPlayfield(Colour background) = 0;
+    // Shows the playfield's pixels on the screen. Not a repaint request.
+    virtual void Present() = 0;
+    virtual void SetCaption(const std::string& text) = 0;
+    virtual std::string Caption() const = 0;
+    virtual void ShowWindow() = 0;
+    // Closes the window; its unload handler runs.
+    virtual void CloseWindow() = 0;
+    virtual bool WindowClosed() const = 0;
+    virtual bool IsMinimized() const = 0;
+    virtual TwipRect WindowRect() const = 0;
+    // Outer size. A minimised window takes the size when it is restored.
+    virtual void SetWindowSize(double widthTwips, double heightTwips) = 0;
+    // Moves the outer frame's top-left corner; false when the platform refused.
+    virtual bool MoveWindow(double leftTwips, double topTwips) = 0;
+    // Outer size minus client size: the border and title bar, in twips.
+    virtual double FrameWidthTwips() const = 0;
+    virtual double FrameHeightTwips() const = 0;
+
+    // --- Screen ----------------------------------------------------------------------------
+    virtual double ScreenWidthTwips() const = 0;
+    virtual double ScreenHeightTwips() const = 0;
+    virtual double TwipsPerPixelX() const = 0;
+    virtual double TwipsPerPixelY() const = 0;
+
+    // --- Keyboard, time and events ---------------------------------------------------------
+    // Bit kKeyDownBit is set while the key is held down.
+    virtual std::int16_t GetKeyState(int keyCode) = 0;
+    // Milliseconds on a steady clock as a 32-bit number that wraps; compare by differences.
+    virtual std::int32_t GetTickCount() = 0;
+    // Handles every pending window event; with none pending, waits at most 1 ms for one.
+    virtual void DoEvents() = 0;
+
+    // --- Sound cues ------------------------------------------------------------------------
+    virtual bool FileExists(const std::string& path) = 0;
+    // Plays a WAV file. wait: returns when the sound has ended (nothing heard if the file cannot
+    // be played). !wait: returns at once (a default beep if the file cannot be played).
+    // Starting a sound stops any sound still playing.
+    virtual void PlayWave(const std::string& path, bool wait) = 0;
+
+    // --- Music player ----------------------------------------------------------------------
+    virtual void MusicSetFile(const std::string& path) = 0;
+    virtual void MusicOpen() = 0;
+    virtual void MusicPlay() = 0;
+    virtual void MusicStop() = 0;
+    virtual void MusicClose() = 0;
+    virtual bool MusicPlaying() const = 0;
+
+    // --- Dialogs ---------------------------------------------------------------------------
+    // Modal box with an OK button and no icon; an empty title shows the application's title.
+    virtual void MsgBox(const std::string& text, const std::string& title) = 0;
+    // Modal input box; returns the text entered, or empty text when cancelled.
+    virtual std::string InputBox(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultText) = 0;
+
+    // --- Settings store, links, the program's folder --------------------------------------
+    virtual std::string GetSetting(const std::string& app, const std::string& section,
+                                   const std::string& key, const std::string& defaultValue) = 0;
+    virtual void SaveSetting(const std::string& app, const std::string& section,
+                             const std::string& key, const std::string& value) = 0;
+    virtual void OpenUrl(const std::string& url) = 0;
+    // The program's folder, without a trailing separator. File names are appended with a
+    // leading backslash ("\Data1.dat"); the platform maps backslashes to its own separator.
+    virtual std::string AppPath() = 0;
+
+    // --- Random numbers and number formatting ----------------------------------------------
+    virtual void Randomize() = 0;
+    // Uniform, 0 <= r < 1.
+    virtual float Rnd() = 0;
+    // "###,###,###,##0": the user's thousands separator between groups of three, "0" for zero.
+    virtual std::string FormatNumber(std::int64_t value) = 0;
+};
+
+// The digits of value with the separator between groups of three ("1,234,567"; "0" for zero).
+std::string GroupThousands(std::int64_t value, const std::string& separator);
+
+// Turns a path built with backslashes into one with this system's separators.
+std::string NativePath(const std::string& path);
+
+} // namespace zibo

@@ -1,0 +1,441 @@
+#include "platform/qt/QtPlatform.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QImage>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QUrl>
+#include <QWindow>
+#include <chrono>
+#include <cmath>
+
+#include "platform/sdl/SdlAudio.h"
+
+namespace zibo {
+
+namespace {
+
+const char* const kAppTitle = "Zibo the Brolk Man";
+
+// Qt's key codes mapped onto the virtual-key codes the game speaks.
+int VirtualKey(int qtKey) {
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) {
+        return 'A' + (qtKey - Qt::Key_A);
+    }
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
+        return '0' + (qtKey - Qt::Key_0);
+    }
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) {
+        return 112 + (qtKey - Qt::Key_F1);
+    }
+    switch (qtKey) {
+    case Qt::Key_Left:
+        return vk::Left;
+    case Qt::Key_Up:
+        return vk::Up;
+    case Qt::Key_Right:
+        return vk::Right;
+    case Qt::Key_Down:
+        return vk::Down;
+    case Qt::Key_Escape:
+        return vk::Escape;
+    case Qt::Key_Pause:
+        return vk::Pause;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return vk::Return;
+    case Qt::Key_Space:
+        return vk::Space;
+    case Qt::Key_Tab:
+        return vk::Tab;
+    case Qt::Key_Backspace:
+        return vk::Back;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Alt:
+        return 18;
+    default:
+        return 255; // a key the game has no code for: "any other key"
+    }
+}
+
+int ShiftState(Qt::KeyboardModifiers m) {
+    return (m.testFlag(Qt::ShiftModifier) ? 1 : 0) | (m.testFlag(Qt::ControlModifier) ? 2 : 0) |
+           (m.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
+QString FromCrLf(const std::string& text) {
+    QString s = QString::fromStdString(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return s;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The game window
+
+QtGameWindow::QtGameWindow(QtPlatform& platform) : platform_(platform) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void QtGameWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (windowHandle() != nullptr) {
+        windowHandle()->removeEventFilter(this);
+        windowHandle()->installEventFilter(this);
+    }
+}
+
+bool QtGameWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        platform_.OnExpose();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void QtGameWindow::paintEvent(QPaintEvent*) {
+    const Image& pixels = platform_.playfield_.Drawn();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (pixels.width > 0 && pixels.height > 0) {
+        const QImage frame(reinterpret_cast<const uchar*>(pixels.pixels.data()), pixels.width,
+                           pixels.height, pixels.width * 4, QImage::Format_RGB32);
+        painter.drawImage(0, 0, frame);
+    }
+}
+
+void QtGameWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    platform_.OnClientResized(width(), height());
+}
+
+void QtGameWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        platform_.OnStateChanged(change->oldState().testFlag(Qt::WindowMinimized));
+    }
+}
+
+void QtGameWindow::closeEvent(QCloseEvent* event) {
+    event->accept(); // the close is never refused
+    platform_.OnClose();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The platform
+
+QtPlatform::QtPlatform()
+    : window_(std::make_unique<QtGameWindow>(*this)), audio_(std::make_unique<SdlAudio>()),
+      background_(0), random_(std::random_device{}()) {
+    clock_.start();
+    wakeUp_.setSingleShot(true);
+    wakeUp_.setTimerType(Qt::PreciseTimer);
+    const QColor window = window_->palette().color(QPalette::Window);
+    background_ = Rgb(window.red(), window.green(), window.blue());
+    qApp->installEventFilter(this);
+    window_->setWindowTitle(QString::fromUtf8(kAppTitle));
+}
+
+QtPlatform::~QtPlatform() {
+    qApp->removeEventFilter(this);
+    if (settings_) {
+        settings_->sync();
+    }
+}
+
+// Key state and key preview: every key event of the application passes here first.
+bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int code = VirtualKey(key->key());
+        if (!key->isAutoRepeat()) {
+            keysDown_.set(static_cast<std::size_t>(code), type == QEvent::KeyPress);
+        }
+        // One press reaches the window's handler once, before the control with the focus, and
+        // only when it is meant for the game window (not for a dialog box over it).
+        auto* target = qobject_cast<QWidget*>(watched);
+        const bool forWindow =
+            target != nullptr && (target == window_.get() || window_->isAncestorOf(target));
+        if (type == QEvent::KeyPress && forWindow && handlers_ != nullptr &&
+            !(lastKeyEvent_ == event && lastKeyTimestamp_ == key->timestamp())) {
+            lastKeyEvent_ = event;
+            lastKeyTimestamp_ = key->timestamp();
+            handlers_->Form_KeyDown(code, ShiftState(key->modifiers()));
+        }
+    } else if (type == QEvent::ApplicationDeactivate) {
+        keysDown_.reset(); // releases are not seen while another application has the keyboard
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void QtPlatform::OnClientResized(int width, int height) {
+    playfield_.Resize(width, height, background_);
+    if (handlers_ != nullptr) {
+        handlers_->Form_Resize();
+    }
+}
+
+void QtPlatform::OnStateChanged(bool wasMinimized) {
+    if (wasMinimized && !window_->isMinimized()) {
+        if (hasPendingSize_) {
+            hasPendingSize_ = false;
+            SetWindowSize(pendingWidth_, pendingHeight_);
+        }
+        if (handlers_ != nullptr) {
+            handlers_->Form_Resize(); // restoring counts as a resize
+        }
+    }
+}
+
+void QtPlatform::OnClose() {
+    closed_ = true;
+    if (handlers_ != nullptr) {
+        handlers_->Form_Unload();
+    }
+}
+
+void QtPlatform::OnExpose() {
+    paintRequested_ = true;
+}
+
+void QtPlatform::ClearPlayfield(Colour background) {
+    background_ = background;
+    playfield_.Fill(background);
+}
+
+void QtPlatform::Present() {
+    if (!closed_) {
+        window_->repaint();
+    }
+}
+
+void QtPlatform::SetCaption(const std::string& text) {
+    window_->setWindowTitle(QString::fromStdString(text));
+}
+
+std::string QtPlatform::Caption() const {
+    return window_->windowTitle().toStdString();
+}
+
+void QtPlatform::ShowWindow() {
+    if (!window_->isVisible() && !closed_) {
+        window_->show();
+    }
+}
+
+void QtPlatform::CloseWindow() {
+    if (!closed_) {
+        window_->close();
+    }
+}
+
+bool QtPlatform::IsMinimized() const {
+    return window_->isMinimized();
+}
+
+TwipRect QtPlatform::WindowRect() const {
+    const QRect frame = window_->frameGeometry();
+    return {frame.left() * TwipsPerPixelX(), frame.top() * TwipsPerPixelY(),
+            frame.width() * TwipsPerPixelX(), frame.height() * TwipsPerPixelY()};
+}
+
+void QtPlatform::SetWindowSize(double widthTwips, double heightTwips) {
+    if (window_->isMinimized()) {
+        // Sized when it is restored.
+        hasPendingSize_ = true;
+        pendingWidth_ = widthTwips;
+        pendingHeight_ = heightTwips;
+        return;
+    }
+    const int frameW = window_->frameGeometry().width() - window_->width();
+    const int frameH = window_->frameGeometry().height() - window_->height();
+    const int clientW = static_cast<int>(std::lround(widthTwips / TwipsPerPixelX())) - frameW;
+    const int clientH = static_cast<int>(std::lround(heightTwips / TwipsPerPixelY())) - frameH;
+    if (clientW > 0 && clientH > 0 &&
+        (clientW != window_->width() || clientH != window_->height())) {
+        window_->resize(clientW, clientH);
+    }
+}
+
+bool QtPlatform::MoveWindow(double leftTwips, double topTwips) {
+    if (window_->isMinimized()) {
+        return false;
+    }
+    window_->move(static_cast<int>(std::lround(leftTwips / TwipsPerPixelX())),
+                  static_cast<int>(std::lround(topTwips / TwipsPerPixelY())));
+    return true;
+}
+
+double QtPlatform::FrameWidthTwips() const {
+    return (window_->frameGeometry().width() - window_->width()) * TwipsPerPixelX();
+}
+
+double QtPlatform::FrameHeightTwips() const {
+    return (window_->frameGeometry().height() - window_->height()) * TwipsPerPixelY();
+}
+
+double QtPlatform::ScreenWidthTwips() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen == nullptr ? 0 : screen->geometry().width() * TwipsPerPixelX();
+}
+
+double QtPlatform::ScreenHeightTwips() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen == nullptr ? 0 : screen->geometry().height() * TwipsPerPixelY();
+}
+
+double QtPlatform::TwipsPerPixelX() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen == nullptr ? 96.0 : screen->logicalDotsPerInchX();
+    return dpi > 0 ? 1440.0 / dpi : 15.0;
+}
+
+double QtPlatform::TwipsPerPixelY() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen == nullptr ? 96.0 : screen->logicalDotsPerInchY();
+    return dpi > 0 ? 1440.0 / dpi : 15.0;
+}
+
+std::int16_t QtPlatform::GetKeyState(int keyCode) {
+    if (keyCode < 0 || keyCode > 255 || !keysDown_.test(static_cast<std::size_t>(keyCode))) {
+        return 0;
+    }
+    return static_cast<std::int16_t>(0xFF80); // the whole high byte, bit 4096 among it
+}
+
+std::int32_t QtPlatform::GetTickCount() {
+    // A 32-bit count of milliseconds that wraps; the game compares ticks by differences.
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(clock_.elapsed()));
+}
+
+void QtPlatform::DoEvents() {
+    // Handle what is pending; with nothing pending wait for an event, but at most 1 ms.
+    wakeUp_.start(1);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    wakeUp_.stop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (paintRequested_ && handlers_ != nullptr && !closed_) {
+        paintRequested_ = false;
+        handlers_->Form_Paint();
+    }
+}
+
+bool QtPlatform::FileExists(const std::string& path) {
+    const QFileInfo info(QString::fromStdString(NativePath(path)));
+    return info.exists() && info.isFile();
+}
+
+void QtPlatform::PlayWave(const std::string& path, bool wait) {
+    audio_->PlayCue(NativePath(path), wait);
+}
+
+void QtPlatform::MusicSetFile(const std::string& path) {
+    audio_->MusicSetFile(path.empty() ? std::string() : NativePath(path));
+}
+void QtPlatform::MusicOpen() {
+    audio_->MusicOpen();
+}
+void QtPlatform::MusicPlay() {
+    audio_->MusicPlay();
+}
+void QtPlatform::MusicStop() {
+    audio_->MusicStop();
+}
+void QtPlatform::MusicClose() {
+    audio_->MusicClose();
+}
+bool QtPlatform::MusicPlaying() const {
+    return audio_->MusicPlaying();
+}
+
+void QtPlatform::MsgBox(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::NoIcon,
+                    title.empty() ? QString::fromUtf8(kAppTitle) : QString::fromStdString(title),
+                    FromCrLf(text), QMessageBox::Ok, closed_ ? nullptr : window_.get());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+std::string QtPlatform::InputBox(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultText) {
+    QInputDialog dialog(closed_ ? nullptr : window_.get());
+    dialog.setWindowTitle(title.empty() ? QString::fromUtf8(kAppTitle)
+                                        : QString::fromStdString(title));
+    dialog.setLabelText(FromCrLf(prompt));
+    dialog.setTextValue(QString::fromStdString(defaultText));
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
+    }
+    return dialog.textValue().toStdString();
+}
+
+QSettings& QtPlatform::Settings(const std::string& app) {
+    if (!settings_) {
+        const QString name = QString::fromStdString(app);
+        // Organisation and application share the name: $XDG_CONFIG_HOME/Zibo/Zibo.conf.
+        settings_ = std::make_unique<QSettings>(name, name);
+    }
+    return *settings_;
+}
+
+std::string QtPlatform::GetSetting(const std::string& app, const std::string& section,
+                                   const std::string& key, const std::string& defaultValue) {
+    QSettings& settings = Settings(app);
+    settings.sync(); // read afresh: another run may have written since
+    const QString path = QString::fromStdString(section) + '/' + QString::fromStdString(key);
+    const QVariant value = settings.value(path);
+    if (!value.isValid()) {
+        return defaultValue;
+    }
+    return value.toString().toStdString();
+}
+
+void QtPlatform::SaveSetting(const std::string& app, const std::string& section,
+                             const std::string& key, const std::string& value) {
+    // Written to disk together at the next sync, through a temporary file that replaces the old
+    // one whole, so a crash mid-save keeps the table that was there before.
+    const QString path = QString::fromStdString(section) + '/' + QString::fromStdString(key);
+    Settings(app).setValue(path, QString::fromStdString(value));
+}
+
+void QtPlatform::OpenUrl(const std::string& url) {
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}
+
+std::string QtPlatform::AppPath() {
+    return QCoreApplication::applicationDirPath().toStdString();
+}
+
+void QtPlatform::Randomize() {
+    random_.seed(static_cast<std::mt19937::result_type>(
+        std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+float QtPlatform::Rnd() {
+    // 24 random bits give every float step in [0, 1) and never 1 itself.
+    return static_cast<float>(random_() >> 8) * (1.0f / 16777216.0f);
+}
+
+std::string QtPlatform::FormatNumber(std::int64_t value) {
+    return GroupThousands(value, QLocale::system().groupSeparator().toStdString());
+}
+
+} // namespace zibo

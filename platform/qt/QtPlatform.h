@@ -1,0 +1,125 @@
+#pragma once
+// The real platform: a Qt window showing the playfield, Qt dialogs and settings, and sound and
+// music through SDL2_mixer.
+
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QTimer>
+#include <QWidget>
+#include <bitset>
+#include <memory>
+#include <random>
+
+#include "platform/Platform.h"
+
+namespace zibo {
+
+class SdlAudio;
+class QtPlatform;
+
+// The game window: shows the playfield pixels unsmoothed and passes its events on.
+class QtGameWindow : public QWidget {
+  public:
+    explicit QtGameWindow(QtPlatform& platform);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    QtPlatform& platform_;
+};
+
+class QtPlatform final : public Platform, public QObject {
+  public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    // The game window, for the options panel to be laid on.
+    QWidget* Window() { return window_.get(); }
+
+    void SetHandlers(WindowHandlers* handlers) override { handlers_ = handlers; }
+    Surface& Playfield() override { return playfield_; }
+    void ClearPlayfield(Colour background) override;
+    void Present() override;
+    void SetCaption(const std::string& text) override;
+    std::string Caption() const override;
+    void ShowWindow() override;
+    void CloseWindow() override;
+    bool WindowClosed() const override { return closed_; }
+    bool IsMinimized() const override;
+    TwipRect WindowRect() const override;
+    void SetWindowSize(double widthTwips, double heightTwips) override;
+    bool MoveWindow(double leftTwips, double topTwips) override;
+    double FrameWidthTwips() const override;
+    double FrameHeightTwips() const override;
+
+    double ScreenWidthTwips() const override;
+    double ScreenHeightTwips() const override;
+    double TwipsPerPixelX() const override;
+    double TwipsPerPixelY() const override;
+
+    std::int16_t GetKeyState(int keyCode) override;
+    std::int32_t GetTickCount() override;
+    void DoEvents() override;
+
+    bool FileExists(const std::string& path) override;
+    void PlayWave(const std::string& path, bool wait) override;
+
+    void MusicSetFile(const std::string& path) override;
+    void MusicOpen() override;
+    void MusicPlay() override;
+    void MusicStop() override;
+    void MusicClose() override;
+    bool MusicPlaying() const override;
+
+    void MsgBox(const std::string& text, const std::string& title) override;
+    std::string InputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override;
+
+    std::string GetSetting(const std::string& app, const std::string& section,
+                           const std::string& key, const std::string& defaultValue) override;
+    void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                     const std::string& value) override;
+    void OpenUrl(const std::string& url) override;
+    std::string AppPath() override;
+
+    void Randomize() override;
+    float Rnd() override;
+    std::string FormatNumber(std::int64_t value) override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    friend class QtGameWindow;
+    void OnClientResized(int width, int height);
+    void OnStateChanged(bool wasMinimized);
+    void OnClose();
+    void OnExpose();
+    QSettings& Settings(const std::string& app);
+
+    std::unique_ptr<QtGameWindow> window_;
+    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<QSettings> settings_;
+    WindowHandlers* handlers_ = nullptr;
+    Surface playfield_;
+    Colour background_;
+    bool closed_ = false;
+    bool paintRequested_ = false;
+    bool hasPendingSize_ = false;
+    double pendingWidth_ = 0;
+    double pendingHeight_ = 0;
+    std::bitset<256> keysDown_;
+    QElapsedTimer clock_;
+    QTimer wakeUp_;
+    std::mt19937 random_;
+    const void* lastKeyEvent_ = nullptr;
+    unsigned long lastKeyTimestamp_ = 0;
+};
+
+} // namespace zibo

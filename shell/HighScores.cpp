@@ -1,0 +1,113 @@
+#include "shell/HighScores.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+
+namespace zibo {
+
+namespace {
+
+const char* const kApp = "Zibo";
+const char* const kScoresSection = "Top Scores";
+const char* const kNamesSection = "Top Names";
+
+std::string ScoreKey(int entry) {
+    return "Score " + std::to_string(entry);
+}
+std::string NameKey(int entry) {
+    return "Name " + std::to_string(entry);
+}
+
+// Removes leading and trailing blanks.
+std::string TrimBlanks(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+} // namespace
+
+std::int32_t ParseScoreText(const std::string& text) {
+    // Only what the game writes is taken: optional minus, then decimal digits, in 32 bits.
+    std::size_t i = 0;
+    if (i < text.size() && text[i] == '-') {
+        ++i;
+    }
+    if (i == text.size() || text.size() - i > 10) {
+        return 0;
+    }
+    for (std::size_t j = i; j < text.size(); ++j) {
+        if (text[j] < '0' || text[j] > '9') {
+            return 0;
+        }
+    }
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    if (value > std::numeric_limits<std::int32_t>::max() ||
+        value < std::numeric_limits<std::int32_t>::min()) {
+        return 0;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+void ReadHighScores(Game& game, ScoreTable& scores, NameTable& names) {
+    for (int i = 1; i <= 10; ++i) {
+        scores[static_cast<std::size_t>(i)] =
+            ParseScoreText(game.platform.GetSetting(kApp, kScoresSection, ScoreKey(i), "0"));
+        names[static_cast<std::size_t>(i)] =
+            game.platform.GetSetting(kApp, kNamesSection, NameKey(i), "");
+    }
+}
+
+void ShowHighScores(Game& game) {
+    ScoreTable scores{};
+    NameTable names;
+    ReadHighScores(game, scores, names);
+    if (scores[1] == 0) {
+        game.platform.MsgBox("There are no High Scores at this time.", "Zibo");
+        return;
+    }
+    std::string text;
+    for (int i = 1; i <= 10; ++i) {
+        text += std::to_string(i) + ".\t\t" +
+                game.platform.FormatNumber(scores[static_cast<std::size_t>(i)]) + "\t\t" +
+                names[static_cast<std::size_t>(i)] + "\r\n";
+    }
+    game.platform.MsgBox(text, "Top 10 Scores");
+}
+
+void RecordHighScore(Game& game) {
+    ScoreTable scores{};
+    NameTable names;
+    ReadHighScores(game, scores, names);
+    const std::int32_t score = game.gs.Score;
+    if (score <= scores[10]) {
+        return;
+    }
+    const std::string name = TrimBlanks(game.platform.InputBox(
+        "You made the Top 10 Scoring List! Enter your name for recording...", "Zibo", ""));
+
+    std::size_t place = 1;
+    while (scores[place] >= score) {
+        ++place; // below every entry with the same score or more
+    }
+    for (std::size_t j = 10; j > place; --j) {
+        scores[j] = scores[j - 1];
+        names[j] = names[j - 1];
+    }
+    scores[place] = score;
+    names[place] = name;
+
+    for (int i = 1; i <= 10; ++i) {
+        game.platform.SaveSetting(kApp, kScoresSection, ScoreKey(i),
+                                  std::to_string(scores[static_cast<std::size_t>(i)]));
+        game.platform.SaveSetting(kApp, kNamesSection, NameKey(i),
+                                  names[static_cast<std::size_t>(i)]);
+    }
+    ShowHighScores(game);
+}
+
+} // namespace zibo

@@ -1,0 +1,26 @@
+#pragma once
+// The top-10 table in the per-user settings store.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "game/Game.h"
+
+namespace zibo {
+
+// Entries 1..10 live at index 1..10; index 0 is unused.
+using ScoreTable = std::array<std::int32_t, 11>;
+using NameTable = std::array<std::string, 11>;
+
+// Reads the table afresh from the store. A score text that is not a whole decimal number in
+// 32 bits reads as 0.
+void ReadHighScores(Game& game, ScoreTable& scores, NameTable& names);
+void ShowHighScores(Game& game);
+// Offers the current score a place: asks for a name, stores the table and shows it.
+void RecordHighScore(Game& game);
+
+// A score text as the store holds it, read strictly.
+std::int32_t ParseScoreText(const std::string& text);
+
+} // namespace zibo

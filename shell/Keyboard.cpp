@@ -1,0 +1,58 @@
+#include "shell/Keyboard.h"
+
+#include <string>
+
+#include "shell/HighScores.h"
+
+namespace zibo {
+
+void Form_KeyDown(Game& game, int keyCode, int /*shift*/) {
+    GameState& gs = game.gs;
+    if (gs.Speed == 0) {
+        return; // no game has started yet
+    }
+    switch (keyCode) {
+    case vk::Pause:
+    case vk::P:
+        gs.Paused = !gs.Paused;
+        break;
+    case vk::F1:
+        ShowHelp(game);
+        break;
+    case vk::F3:
+        ShowHighScores(game);
+        break;
+    case vk::Escape:
+        gs.Paused = false;
+        gs.QuitRequested = true;
+        break;
+    default:
+        gs.Paused = false; // any other key resumes
+        break;
+    }
+}
+
+void ShowHelp(Game& game) {
+    game.platform.MsgBox("Welcome to Zibo Help\r\n"
+                         "\r\n"
+                         "This Help Screen - F1\r\n"
+                         "Move GobMan - Arrow Keys\r\n"
+                         "Quit - Escape\r\n"
+                         "Pause - Pause or P\r\n"
+                         "View High Scores - F3",
+                         "Zibo");
+}
+
+void Command5_Click(Game& game) {
+    ShowHelp(game);
+}
+
+void UpdateStatusLine(Game& game) {
+    const GameState& gs = game.gs;
+    const std::string gap(25, ' ');
+    game.platform.SetCaption("Zibo v1.0" + gap + "Lives: " + std::to_string(gs.Lives) + gap +
+                             "Level " + std::to_string(gs.Level) + " of 5" + gap +
+                             "Score: " + game.platform.FormatNumber(gs.Score));
+}
+
+} // namespace zibo

@@ -1,0 +1,16 @@
+#pragma once
+// Keyboard commands during a game, the help box and the status line in the caption.
+
+#include "game/Game.h"
+
+namespace zibo {
+
+// The window's key-down handler; it sees every key first. Ignores everything until a game runs.
+void Form_KeyDown(Game& game, int keyCode, int shift);
+void ShowHelp(Game& game);
+// The help button on the options panel.
+void Command5_Click(Game& game);
+// Sets the caption to version, lives, level and score.
+void UpdateStatusLine(Game& game);
+
+} // namespace zibo

@@ -1,0 +1,12 @@
+#include "shell/Sound.h"
+
+namespace zibo {
+
+void PlaySoundFile(Game& game, const std::string& path, bool wait) {
+    if (!game.platform.FileExists(path)) {
+        return;
+    }
+    game.platform.PlayWave(path, wait);
+}
+
+} // namespace zibo

@@ -1,0 +1,20 @@
+#pragma once
+// The game's sound cues: WAV files in the program's folder.
+
+#include <string>
+
+#include "game/Game.h"
+
+namespace zibo {
+
+// The cue files, named after the program's folder.
+inline constexpr const char* kStartCue = "\\Data1.dat";
+inline constexpr const char* kPelletCue = "\\Data2.dat";
+inline constexpr const char* kCaughtCue = "\\Data3.dat";
+inline constexpr const char* kGhostEatenCue = "\\Data4.dat";
+inline constexpr const char* kExtraLifeCue = "\\Data5.dat";
+
+// Plays one cue file, waiting for its end or not. A missing file is skipped silently.
+void PlaySoundFile(Game& game, const std::string& path, bool wait);
+
+} // namespace zibo

@@ -1,0 +1,211 @@
+#include "shell/qt/OptionsPanel.h"
+
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <cmath>
+
+#include "shell/Keyboard.h"
+#include "shell/Music.h"
+#include "shell/PanelTexts.h"
+#include "shell/Window.h"
+
+#include "assets/Image1.xpm"
+#include "assets/Image2.xpm"
+#include "assets/help.xpm"
+#include "assets/play.xpm"
+#include "assets/stop.xpm"
+
+namespace zibo {
+
+namespace {
+
+const QColor kLightGrey(224, 224, 224);
+const char* const kComboPrompt = "      Hear all about Zibo - select your poison...";
+
+void PaintBackground(QWidget* w, const QColor& colour) {
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Button, colour);
+    w->setPalette(palette);
+    w->setAutoFillBackground(true);
+}
+
+QFont PanelFont(double points, bool bold = false, bool underline = false) {
+    QFont font = QApplication::font();
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+} // namespace
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+        onClick_) {
+        onClick_();
+    }
+}
+
+QRect OptionsPanel::Twips(double left, double top, double width, double height) const {
+    return {static_cast<int>(std::lround(left / tppX_)), static_cast<int>(std::lround(top / tppY_)),
+            static_cast<int>(std::lround(width / tppX_)),
+            static_cast<int>(std::lround(height / tppY_))};
+}
+
+ClickLabel* OptionsPanel::LinkLabel(QWidget* parent, std::string_view text, std::string_view url) {
+    const std::string address(url);
+    auto* label = new ClickLabel(parent, [this, address] { game_.platform.OpenUrl(address); });
+    label->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    label->setFont(PanelFont(8.25, false, true));
+    label->setAlignment(Qt::AlignCenter);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    label->setPalette(palette);
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+void OptionsPanel::AddTitleSorted(const QString& title) {
+    // The list keeps its titles in order, whatever order they are added in.
+    int at = 0;
+    while (at < Combo1->count() &&
+           QString::compare(Combo1->itemText(at), title, Qt::CaseInsensitive) <= 0) {
+        ++at;
+    }
+    Combo1->insertItem(at, title);
+}
+
+OptionsPanel::OptionsPanel(Game& game, QWidget* window)
+    : game_(game), tppX_(game.platform.TwipsPerPixelX()), tppY_(game.platform.TwipsPerPixelY()) {
+    window->setFont(PanelFont(8.25));
+
+    fraOptions = new QFrame(window);
+    fraOptions->setObjectName("fraOptions");
+    fraOptions->setFrameShape(QFrame::NoFrame);
+    fraOptions->setGeometry(Twips(-120, 0, 7815, 5055));
+    PaintBackground(fraOptions, kLightGrey);
+
+    Label1 = new QLabel(QStringLiteral("Zibo the Brolk Man v1.0"), fraOptions);
+    Label1->setGeometry(Twips(1200, 0, 5535, 255));
+    Label1->setFont(PanelFont(9.75, true));
+    Label1->setAlignment(Qt::AlignCenter);
+
+    Image2 = new ClickLabel(fraOptions, [this] { game_.platform.MsgBox("Oooooooooooooch!", ""); });
+    Image2->setGeometry(Twips(480, 120, 1215, 1095));
+    Image2->setPixmap(QPixmap(Image2_xpm));
+    Image2->setScaledContents(true);
+
+    Image1 = new ClickLabel(fraOptions, [this] {
+        game_.platform.MsgBox("OK... that's about enough of your play'n around!", "");
+    });
+    Image1->setGeometry(Twips(6240, 120, 1215, 1095));
+    Image1->setPixmap(QPixmap(Image1_xpm));
+    Image1->setScaledContents(true);
+
+    Label9 = LinkLabel(fraOptions, kLabel9.text, kLabel9.url);
+    Label9->setGeometry(Twips(1200, 360, 5535, 255));
+    Label11 = LinkLabel(fraOptions, kLabel11.text, kLabel11.url);
+    Label11->setGeometry(Twips(1200, 720, 5535, 255));
+    Label3 = LinkLabel(fraOptions, kLabel3.text, kLabel3.url);
+    Label3->setGeometry(Twips(1200, 1080, 5535, 255));
+
+    Label10 = new QLabel(
+        QString::fromUtf8(kLabel10.data(), static_cast<qsizetype>(kLabel10.size())), fraOptions);
+    Label10->setGeometry(Twips(240, 1440, 7455, 975));
+    Label10->setWordWrap(true);
+    Label10->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Combo1 = new QComboBox(fraOptions);
+    Combo1->setObjectName("Combo1");
+    Combo1->setGeometry(Twips(1560, 2400, 3735, 315));
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+
+    Command3 = new QPushButton(fraOptions);
+    Command3->setObjectName("Command3");
+    Command3->setGeometry(Twips(5400, 2400, 375, 255));
+    Command3->setIcon(QIcon(QPixmap(play_xpm)));
+    QObject::connect(Command3, &QPushButton::clicked,
+                     [this] { Command3_Click(game_, Combo1->currentText().toStdString()); });
+
+    Command4 = new QPushButton(fraOptions);
+    Command4->setObjectName("Command4");
+    Command4->setGeometry(Twips(5880, 2400, 375, 255));
+    Command4->setIcon(QIcon(QPixmap(stop_xpm)));
+    QObject::connect(Command4, &QPushButton::clicked, [this] { Command4_Click(game_); });
+
+    fraMazeSize = new QGroupBox(QStringLiteral("Maze Size"), fraOptions);
+    fraMazeSize->setGeometry(Twips(240, 2760, 7335, 2175));
+    PaintBackground(fraMazeSize, kLightGrey);
+
+    Command5 = new QPushButton(fraMazeSize);
+    Command5->setObjectName("Command5");
+    Command5->setGeometry(Twips(6480, 240, 495, 375));
+    Command5->setIcon(QIcon(QPixmap(help_xpm)));
+    Command5->setToolTip(QStringLiteral("Help"));
+    PaintBackground(Command5, kLightGrey);
+    QObject::connect(Command5, &QPushButton::clicked, [this] { Command5_Click(game_); });
+
+    optMazeSize[0] =
+        new QRadioButton(QStringLiteral("Small   (Resolution 800 x 600)"), fraMazeSize);
+    optMazeSize[0]->setObjectName("optMazeSize0");
+    optMazeSize[0]->setGeometry(Twips(120, 360, 4335, 195));
+    optMazeSize[0]->setChecked(true);
+    optMazeSize[1] =
+        new QRadioButton(QStringLiteral("Large  (Resolution 1024 x 768 and higher)"), fraMazeSize);
+    optMazeSize[1]->setObjectName("optMazeSize1");
+    optMazeSize[1]->setGeometry(Twips(120, 720, 3375, 195));
+    for (QRadioButton* option : optMazeSize) {
+        PaintBackground(option, kLightGrey);
+    }
+
+    Label2 = new QLabel(QStringLiteral("The smaller maze takes less time to complete. However, the "
+                                       "larger maze gives more room to maneuver which can be "
+                                       "helpful at higher levels."),
+                        fraMazeSize);
+    Label2->setGeometry(Twips(120, 1080, 6975, 495));
+    Label2->setWordWrap(true);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PaintBackground(Label2, kLightGrey);
+
+    pbOK = new QPushButton(QStringLiteral("&Start the Fight "), fraMazeSize);
+    pbOK->setObjectName("pbOK");
+    pbOK->setGeometry(Twips(4680, 1680, 2415, 375));
+
+    // The hidden settings: outside the panel, never shown; their defaults are every game's.
+    chkSound = new QCheckBox(QStringLiteral("Want sound within the game?"), window);
+    chkSound->setChecked(true);
+    chkSound->setGeometry(Twips(8000, 0, 2500, 255));
+    chkSound->hide();
+    fraGraphics = new QGroupBox(QStringLiteral("Who will win the Vexa?"), window);
+    fraGraphics->setGeometry(Twips(8000, 360, 2500, 1200));
+    optGraphics[0] = new QRadioButton(QStringLiteral("Who cares?"), fraGraphics);
+    optGraphics[1] = new QRadioButton(QStringLiteral("Will Linux Win?"), fraGraphics);
+    optGraphics[2] = new QRadioButton(QStringLiteral("Will Garn Pellow Win?"), fraGraphics);
+    for (int i = 0; i < 3; ++i) {
+        optGraphics[static_cast<std::size_t>(i)]->setGeometry(Twips(120, 240 + i * 300, 2200, 255));
+    }
+    optGraphics[2]->setChecked(true);
+    fraGraphics->hide();
+
+    QObject::connect(pbOK, &QPushButton::clicked, [this, window] {
+        PanelChoices choices;
+        choices.chkSound = chkSound->isChecked();
+        choices.optGraphics = optGraphics[1]->isChecked() ? 1 : optGraphics[2]->isChecked() ? 2 : 0;
+        choices.optMazeSize = optMazeSize[1]->isChecked() ? 1 : 0;
+        pbOK_Click(game_, choices, [this, window] {
+            fraOptions->hide();
+            window->setFocus(); // the game window takes the keys from now on
+        });
+    });
+
+    Form_Load(game_,
+              [this](const std::string& title) { AddTitleSorted(QString::fromStdString(title)); });
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(QString::fromUtf8(kComboPrompt));
+}
+
+} // namespace zibo

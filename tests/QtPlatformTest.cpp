@@ -1,0 +1,127 @@
+// The real platform in process: Qt's offscreen platform and SDL's dummy audio driver.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/qt/QtPlatform.h"
+
+namespace zibo {
+namespace {
+
+struct RecordingHandlers : WindowHandlers {
+    std::vector<int> keys;
+    int paints = 0;
+    int resizes = 0;
+    int unloads = 0;
+    void Form_KeyDown(int keyCode, int) override { keys.push_back(keyCode); }
+    void Form_Paint() override { ++paints; }
+    void Form_Resize() override { ++resizes; }
+    void Form_Unload() override { ++unloads; }
+};
+
+class QtPlatformTest : public ::testing::Test {
+  protected:
+    QtPlatformTest() {
+        platform.SetHandlers(&handlers);
+        platform.Window()->resize(200, 100);
+        platform.ShowWindow();
+        platform.DoEvents();
+    }
+    void Key(QEvent::Type type, int qtKey, bool autoRepeat = false) {
+        QKeyEvent event(type, qtKey, Qt::NoModifier, QString(), autoRepeat);
+        QApplication::sendEvent(platform.Window(), &event);
+    }
+    QtPlatform platform;
+    RecordingHandlers handlers;
+};
+
+TEST_F(QtPlatformTest, KeyStateFollowsPressAndReleaseAndKeyDownReachesTheHandlerOnce) {
+    struct Case {
+        int qtKey;
+        int code;
+    };
+    for (const Case c : {Case{Qt::Key_Left, 37},
+                         {Qt::Key_Up, 38},
+                         {Qt::Key_Right, 39},
+                         {Qt::Key_Down, 40},
+                         {Qt::Key_P, 80},
+                         {Qt::Key_Escape, 27},
+                         {Qt::Key_Pause, 19},
+                         {Qt::Key_F1, 112},
+                         {Qt::Key_F3, 114}}) {
+        handlers.keys.clear();
+        EXPECT_EQ(platform.GetKeyState(c.code) & kKeyDownBit, 0);
+        Key(QEvent::KeyPress, c.qtKey);
+        EXPECT_NE(platform.GetKeyState(c.code) & kKeyDownBit, 0) << c.code;
+        EXPECT_EQ(handlers.keys, std::vector<int>{c.code});
+        // Auto-repeat releases do not let go of a held key.
+        Key(QEvent::KeyRelease, c.qtKey, true);
+        EXPECT_NE(platform.GetKeyState(c.code) & kKeyDownBit, 0);
+        Key(QEvent::KeyRelease, c.qtKey);
+        EXPECT_EQ(platform.GetKeyState(c.code) & kKeyDownBit, 0);
+    }
+}
+
+TEST_F(QtPlatformTest, TickCounterIsSteadyMilliseconds) {
+    const std::int32_t start = platform.GetTickCount();
+    while (platform.GetTickCount() - start < 20) {
+        platform.DoEvents();
+    }
+    EXPECT_LT(platform.GetTickCount() - start, 200);
+}
+
+TEST_F(QtPlatformTest, PlayfieldFollowsTheClientAreaAndCloseRunsUnload) {
+    platform.Window()->resize(320, 240);
+    platform.DoEvents();
+    EXPECT_EQ(platform.Playfield().Width(), 320);
+    EXPECT_EQ(platform.Playfield().Height(), 240);
+    EXPECT_GE(handlers.resizes, 1);
+    platform.CloseWindow();
+    EXPECT_EQ(handlers.unloads, 1);
+    EXPECT_TRUE(platform.WindowClosed());
+}
+
+TEST_F(QtPlatformTest, SizesAndMovesInTwips) {
+    const double tpp = platform.TwipsPerPixelX();
+    platform.SetWindowSize(400 * tpp + platform.FrameWidthTwips(),
+                           300 * tpp + platform.FrameHeightTwips());
+    platform.MoveWindow(10 * tpp, 20 * tpp);
+    platform.DoEvents();
+    EXPECT_EQ(platform.Window()->width(), 400);
+    EXPECT_EQ(platform.Window()->height(), 300);
+    EXPECT_NEAR(platform.WindowRect().left, 10 * tpp, tpp);
+}
+
+TEST_F(QtPlatformTest, BackslashPathsAreFound) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    QFile file(dir.filePath("Data1.dat"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+    file.close();
+    EXPECT_TRUE(platform.FileExists(folder + "\\Data1.dat"));
+    EXPECT_FALSE(platform.FileExists(folder + "\\Data9.dat"));
+    EXPECT_FALSE(platform.FileExists(folder)); // a folder is not a file
+}
+
+TEST_F(QtPlatformTest, RandomNumbersStayBelowOne) {
+    platform.Randomize();
+    for (int i = 0; i < 100000; ++i) {
+        const float r = platform.Rnd();
+        ASSERT_GE(r, 0.0f);
+        ASSERT_LT(r, 1.0f);
+    }
+}
+
+} // namespace
+} // namespace zibo
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,67 @@
+"""The game window and its options panel, in a real X window."""
+
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(__file__))
+import harness  # noqa: E402
+
+ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
+GREY = (224, 224, 224)
+
+
+def panel_point(x_twips, y_twips):
+    """A point of the panel, in client pixels (the panel sits 120 twips left of the client)."""
+    return round((x_twips - 120) / 15), round(y_twips / 15)
+
+
+def test_panel_shows_and_closing_ends_the_program(program):
+    with harness.Display() as d:
+        d.start(program)
+        assert d.caption() == harness.TITLE, d.caption()
+        time.sleep(0.5)
+        x, y, w, h = d.geometry()
+        assert (w, h) == (513, 336), (w, h)
+        # Centred on the 1280 × 1024 screen.
+        assert abs(x - (1280 - w) // 2) <= 1 and abs(y - (1024 - h) // 2) <= 1, (x, y)
+        shot = d.screenshot("panel")
+        assert shot.at(x + 4, y + 4) == GREY, shot.at(x + 4, y + 4)
+        assert shot.at(x + w - 4, y + h - 4) == GREY, shot.at(x + w - 4, y + h - 4)
+        # The heading's text is dark on grey; the links are blue.
+        lx, ly = panel_point(1200, 0)
+        heading = {shot.at(x + lx + i, y + ly + j) for i in range(0, 369) for j in range(17)}
+        assert any(max(p) < 100 for p in heading), "no heading text"
+        link = {shot.at(x + lx + i, y + 24 + j) for i in range(0, 369) for j in range(17)}
+        assert any(p[2] > 200 and p[0] < 80 and p[1] < 80 for p in link), "no blue link text"
+        d.close_window()
+        assert d.wait_exit() == 0
+
+
+def test_start_with_large_maze_draws_level_one(program):
+    with harness.Display() as d:
+        d.start(program)
+        time.sleep(0.5)
+        d.click(*panel_point(240 + 120 + 6 * 15, 2760 + 720 + 6 * 15))  # "Large"
+        d.click(*panel_point(240 + 4680 + 1200, 2760 + 1680 + 180))      # "Start the Fight"
+        d.wait_for(lambda: d.geometry()[2] >= 992 and d.geometry()[3] >= 704, 10,
+                   "the window to take the large maze's size")
+        time.sleep(0.5)
+        x, y, w, h = d.geometry()
+        shot = d.screenshot("large_maze")
+        tile = harness.read_xpm(os.path.join(ASSETS, "pWallTiles.xpm"))
+        # Every border cell shows level 1's wall tile, pixel for pixel.
+        for col, row in [(1, 1), (31, 1), (1, 22), (31, 22), (16, 1)]:
+            for j in range(32):
+                for i in range(32):
+                    got = shot.at(x + (col - 1) * 32 + i, y + (row - 1) * 32 + j)
+                    assert got == tile[j][i], (col, row, i, j, got, tile[j][i])
+        # Centred again after sizing.
+        assert abs(x - (1280 - w) // 2) <= 1 and abs(y - (1024 - h) // 2) <= 1, (x, y, w, h)
+        d.close_window()
+        assert d.wait_exit() == 0
+
+
+if __name__ == "__main__":
+    harness.run_checks([test_panel_shows_and_closing_ends_the_program,
+                        test_start_with_large_maze_draws_level_one])
