@@ -117,11 +117,3 @@ TEST_F(QtPlatformTest, RandomNumbersStayBelowOne) {
 
 } // namespace
 } // namespace zibo
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("SDL_AUDIODRIVER", "dummy");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
