@@ -8,46 +8,71 @@
 namespace zibo {
 
 namespace {
+
 constexpr int kCueChannel = 0;
 constexpr int kRate = 44100;
-// Longest a waiting cue may hold the game, should the device stop consuming sound.
-constexpr Uint32 kLongestCueMs = 60000;
+constexpr int kBufferFrames = 1024;
+// How long past its length a waiting cue may hold the game should the device stop taking sound.
+constexpr std::uint32_t kStallGraceMs = 1000;
 
-std::vector<Uint8> g_beepSamples;
+void PutLe(std::vector<Uint8>& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        out.push_back(static_cast<Uint8>(value >> (8 * i)));
+    }
+}
+
+// The default beep as a small WAV image: 120 ms of a soft 880 Hz tone fading out.
+std::vector<Uint8> BeepWav() {
+    constexpr std::uint32_t rate = 22050;
+    constexpr std::uint32_t frames = rate * 120 / 1000;
+    std::vector<Uint8> wav;
+    wav.insert(wav.end(), {'R', 'I', 'F', 'F'});
+    PutLe(wav, 36 + frames * 2, 4);
+    wav.insert(wav.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    PutLe(wav, 16, 4);
+    PutLe(wav, 1, 2); // PCM
+    PutLe(wav, 1, 2); // mono
+    PutLe(wav, rate, 4);
+    PutLe(wav, rate * 2, 4);
+    PutLe(wav, 2, 2);
+    PutLe(wav, 16, 2);
+    wav.insert(wav.end(), {'d', 'a', 't', 'a'});
+    PutLe(wav, frames * 2, 4);
+    for (std::uint32_t i = 0; i < frames; ++i) {
+        const double envelope = 1.0 - static_cast<double>(i) / frames;
+        const auto sample = static_cast<std::int16_t>(
+            std::lround(6000.0 * envelope * std::sin(2.0 * M_PI * 880.0 * i / rate)));
+        PutLe(wav, static_cast<std::uint16_t>(sample), 2);
+    }
+    return wav;
+}
+
 } // namespace
 
 SdlAudio::SdlAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        return;
+        return; // no audio system at all: silent
     }
     Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return; // no device, or it refused to open: silent
+    }
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || rate <= 0 || channels <= 0) {
+        Mix_CloseAudio();
+        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
+    rate_ = rate;
+    frameBytes_ = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
     Mix_AllocateChannels(1);
     open_ = true;
-
-    // The default beep: 120 ms of a soft 880 Hz tone, in the device's format.
-    int rate = kRate;
-    Uint16 format = AUDIO_S16SYS;
-    int channels = 2;
-    Mix_QuerySpec(&rate, &format, &channels);
-    const int frames = rate * 120 / 1000;
-    std::vector<Sint16> pcm(static_cast<std::size_t>(frames * channels));
-    for (int i = 0; i < frames; ++i) {
-        const double envelope = 1.0 - static_cast<double>(i) / frames;
-        const auto v =
-            static_cast<Sint16>(6000.0 * envelope * std::sin(2.0 * M_PI * 880.0 * i / rate));
-        for (int c = 0; c < channels; ++c) {
-            pcm[static_cast<std::size_t>(i * channels + c)] = v;
-        }
-    }
-    if (format == AUDIO_S16SYS) {
-        g_beepSamples.assign(reinterpret_cast<Uint8*>(pcm.data()),
-                             reinterpret_cast<Uint8*>(pcm.data()) + pcm.size() * sizeof(Sint16));
-        beep_ = Mix_QuickLoad_RAW(g_beepSamples.data(), static_cast<Uint32>(g_beepSamples.size()));
-    }
+    MakeBeep();
 }
 
 SdlAudio::~SdlAudio() {
@@ -64,6 +89,20 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlAudio::MakeBeep() {
+    // Loaded through the mixer like any cue, so it is converted to the device's format.
+    const std::vector<Uint8> wav = BeepWav();
+    beep_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+}
+
+std::uint32_t SdlAudio::LengthMs(const Mix_Chunk* chunk) const {
+    if (chunk == nullptr || frameBytes_ <= 0 || rate_ <= 0) {
+        return 0;
+    }
+    const std::uint64_t frames = chunk->alen / static_cast<std::uint32_t>(frameBytes_);
+    return static_cast<std::uint32_t>(frames * 1000 / static_cast<std::uint64_t>(rate_));
+}
+
 void SdlAudio::StopCue() {
     Mix_HaltChannel(kCueChannel);
     if (cue_ != nullptr) {
@@ -77,21 +116,37 @@ void SdlAudio::PlayCue(const std::string& path, bool wait) {
         return;
     }
     StopCue();
-    cue_ = Mix_LoadWAV(path.c_str());
+    cue_ = Mix_LoadWAV(path.c_str()); // from disk, every time
     Mix_Chunk* sound = cue_;
     if (sound == nullptr) {
-        if (wait || beep_ == nullptr) {
-            return;
+        if (wait) {
+            return; // nothing is heard and nothing is waited for
         }
         sound = beep_;
     }
-    if (Mix_PlayChannel(kCueChannel, sound, 0) < 0 || !wait) {
+    if (sound == nullptr || Mix_PlayChannel(kCueChannel, sound, 0) < 0 || !wait) {
         return;
     }
-    const Uint32 start = SDL_GetTicks();
-    while (Mix_Playing(kCueChannel) != 0 && SDL_GetTicks() - start < kLongestCueMs) {
+    WaitForCueEnd(LengthMs(sound));
+}
+
+void SdlAudio::WaitForCueEnd(std::uint32_t lengthMs) const {
+    // Holds the thread, handling no events, until the sound's length has passed and the mixer
+    // has let go of it. The mixer runs a buffer ahead of what is heard, so the length counts
+    // too. A device that stops taking sound holds the game only a little past the length.
+    const Uint64 start = SDL_GetTicks64();
+    for (;;) {
+        const Uint64 elapsed = SDL_GetTicks64() - start;
+        if (elapsed >= lengthMs &&
+            (Mix_Playing(kCueChannel) == 0 || elapsed >= lengthMs + kStallGraceMs)) {
+            return;
+        }
         SDL_Delay(1);
     }
+}
+
+bool SdlAudio::CuePlaying() const {
+    return open_ && Mix_Playing(kCueChannel) != 0;
 }
 
 void SdlAudio::MusicOpen() {

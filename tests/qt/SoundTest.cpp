@@ -1,0 +1,255 @@
+// Sound cues on the real platform with SDL's dummy audio driver, which takes sound at the pace
+// of a real device, so a waiting cue lasts as long as its sound.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <thread>
+
+#include "game/Game.h"
+#include "platform/qt/QtPlatform.h"
+#include "platform/sdl/SdlAudio.h"
+#include "shell/Sound.h"
+
+namespace zibo {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How far the return of a waiting cue may lag behind the end of its sound.
+constexpr std::int64_t kLateMs = 150;
+// What "at once" allows: reading the file and starting it.
+constexpr std::int64_t kAtOnceMs = 40;
+
+std::int64_t MsSince(Clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+}
+
+template <typename F> std::int64_t TimeMs(F&& action) {
+    const auto start = Clock::now();
+    action();
+    return MsSince(start);
+}
+
+// The playing time of a PCM WAV file, from its header: data bytes over bytes per second.
+std::int64_t WavLengthMs(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    auto u32 = [&in] {
+        unsigned char b[4] = {};
+        in.read(reinterpret_cast<char*>(b), 4);
+        return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
+               std::uint32_t(b[3]) << 24;
+    };
+    char id[5] = {};
+    in.read(id, 4);
+    if (std::string(id) != "RIFF") {
+        return -1;
+    }
+    u32();
+    in.read(id, 4); // "WAVE"
+    std::uint32_t byteRate = 0;
+    while (in.read(id, 4)) {
+        const std::uint32_t size = u32();
+        const std::string chunk(id);
+        if (chunk == "fmt ") {
+            u32();            // format and channels
+            u32();            // sample rate
+            byteRate = u32(); // bytes per second
+            in.ignore(size - 12);
+        } else if (chunk == "data") {
+            return byteRate == 0 ? -1 : std::int64_t(size) * 1000 / byteRate;
+        } else {
+            in.ignore(size + (size & 1));
+        }
+    }
+    return -1;
+}
+
+std::string Cue(const char* name) {
+    return std::string(ZIBO_PROGRAM_DIR) + "/" + (name + 1); // names start with a backslash
+}
+
+// Sets an environment variable for the life of the object.
+class EnvOverride {
+  public:
+    EnvOverride(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~EnvOverride() {
+        if (had_) {
+            qputenv(name_, old_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+
+  private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+struct CueCase {
+    const char* file;
+    const char* moment;
+};
+const CueCase kCues[] = {{kStartCue, "start of a life or level"},
+                         {kPelletCue, "pellet"},
+                         {kCaughtCue, "caught"},
+                         {kGhostEatenCue, "ghost eaten"},
+                         {kExtraLifeCue, "extra life"}};
+
+class SoundTest : public ::testing::Test {
+  protected:
+    QtPlatform platform;
+    Game game{platform};
+    QTemporaryDir dir;
+
+    std::string Unplayable() {
+        const std::string path = dir.filePath("Broken.dat").toStdString();
+        std::ofstream(path) << "RIFF this is not a sound at all";
+        return path;
+    }
+};
+
+TEST_F(SoundTest, TheCueFilesAreWavesNextToTheProgram) {
+    for (const CueCase& c : kCues) {
+        const std::string game_path = platform.AppPath() + c.file;
+        EXPECT_TRUE(platform.FileExists(game_path)) << game_path;
+        EXPECT_GT(WavLengthMs(Cue(c.file)), 0) << c.moment;
+    }
+}
+
+TEST_F(SoundTest, AWaitingCueReturnsWhenItsSoundHasEnded) {
+    for (const CueCase& c : kCues) {
+        const std::int64_t length = WavLengthMs(Cue(c.file));
+        const std::int64_t took =
+            TimeMs([&] { PlaySoundFile(game, platform.AppPath() + c.file, true); });
+        std::printf("  %-26s %s: sound %lld ms, waiting cue returned after %lld ms\n", c.moment,
+                    c.file + 1, static_cast<long long>(length), static_cast<long long>(took));
+        EXPECT_GE(took, length) << c.moment;
+        EXPECT_LE(took, length + kLateMs) << c.moment;
+    }
+}
+
+TEST_F(SoundTest, AWaitingCueHandlesNoWindowEvents) {
+    bool handled = false;
+    QTimer::singleShot(0, &platform, [&handled] { handled = true; });
+    QMetaObject::invokeMethod(
+        &platform, [&handled] { handled = true; }, Qt::QueuedConnection);
+    PlaySoundFile(game, platform.AppPath() + kGhostEatenCue, true);
+    EXPECT_FALSE(handled);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(handled);
+}
+
+TEST_F(SoundTest, ANonWaitingCueReturnsAtOnceEvenInARow) {
+    for (const CueCase& c : kCues) {
+        EXPECT_LE(TimeMs([&] { PlaySoundFile(game, platform.AppPath() + c.file, false); }),
+                  kAtOnceMs)
+            << c.moment;
+    }
+    // Pellets eaten in a row restart the pellet cue each time without holding the game.
+    const std::int64_t took = TimeMs([&] {
+        for (int i = 0; i < 20; ++i) {
+            PlaySoundFile(game, platform.AppPath() + kPelletCue, false);
+        }
+    });
+    EXPECT_LE(took, 20 * kAtOnceMs / 4);
+}
+
+TEST_F(SoundTest, AMissingCueIsSkippedWithoutAPause) {
+    for (const bool wait : {true, false}) {
+        EXPECT_LE(TimeMs([&] { PlaySoundFile(game, platform.AppPath() + "\\Data9.dat", wait); }), 5)
+            << wait;
+    }
+    // A folder in place of the file counts as missing too.
+    EXPECT_LE(TimeMs([&] { PlaySoundFile(game, dir.path().toStdString(), true); }), 5);
+}
+
+// The mixer on its own, where what is sounding can be seen.
+class CueMixerTest : public ::testing::Test {
+  protected:
+    SdlAudio audio;
+    QTemporaryDir dir;
+};
+
+TEST_F(CueMixerTest, ANewCueCutsOffTheOneStillPlaying) {
+    ASSERT_TRUE(audio.Available());
+    // A pellet cue cuts off the long start cue: both are over once the short one could be.
+    audio.PlayCue(Cue(kStartCue), false);
+    EXPECT_TRUE(audio.CuePlaying());
+    audio.PlayCue(Cue(kPelletCue), false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(WavLengthMs(Cue(kPelletCue)) + 150));
+    EXPECT_FALSE(audio.CuePlaying());
+
+    // A waiting cue cuts off a playing one and lasts only as long as its own sound.
+    audio.PlayCue(Cue(kStartCue), false);
+    const std::int64_t length = WavLengthMs(Cue(kGhostEatenCue));
+    const std::int64_t took = TimeMs([&] { audio.PlayCue(Cue(kGhostEatenCue), true); });
+    EXPECT_GE(took, length);
+    EXPECT_LE(took, length + kLateMs);
+    EXPECT_FALSE(audio.CuePlaying());
+}
+
+TEST_F(CueMixerTest, AFileThatCannotBePlayedBeepsOnlyWhenNotWaiting) {
+    ASSERT_TRUE(audio.Available());
+    const std::string broken = dir.filePath("Broken.dat").toStdString();
+    for (const char* content : {"", "RIFF\x10\0\0\0WAVEjunk", "just some text, not a sound"}) {
+        std::ofstream(broken, std::ios::binary | std::ios::trunc) << content;
+        EXPECT_LE(TimeMs([&] { audio.PlayCue(broken, true); }), kAtOnceMs);
+        EXPECT_FALSE(audio.CuePlaying()) << "nothing is heard while waiting";
+
+        audio.PlayCue(Cue(kStartCue), false);
+        EXPECT_LE(TimeMs([&] { audio.PlayCue(broken, false); }), kAtOnceMs);
+        EXPECT_TRUE(audio.CuePlaying()) << "the default beep";
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        EXPECT_FALSE(audio.CuePlaying()) << "the beep is short and the start cue was cut off";
+    }
+}
+
+TEST(NoAudioDeviceTest, EverythingIsSilentAndWaitingCuesReturnAtOnce) {
+    struct Case {
+        const char* what;
+        const char* driver;
+        const char* diskFile;
+    };
+    for (const Case c :
+         {Case{"no such audio system", "no-such-driver", ""},
+          Case{"a device that refuses to open", "disk", "/nonexistent/dir/out.raw"}}) {
+        SCOPED_TRACE(c.what);
+        EnvOverride driver("SDL_AUDIODRIVER", c.driver);
+        EnvOverride diskFile("SDL_DISKAUDIOFILE", c.diskFile);
+        {
+            SdlAudio audio;
+            EXPECT_FALSE(audio.Available());
+            EXPECT_LE(TimeMs([&] { audio.PlayCue(Cue(kStartCue), true); }), 5);
+            audio.PlayCue(Cue(kPelletCue), false);
+            EXPECT_FALSE(audio.CuePlaying());
+            audio.MusicSetFile(std::string(ZIBO_PROGRAM_DIR) + "/Support/intro.mp3");
+            audio.MusicOpen();
+            audio.MusicPlay();
+            EXPECT_FALSE(audio.MusicPlaying());
+            audio.MusicStop();
+            audio.MusicClose();
+        }
+        // The whole platform comes up silent and every cue passes without a pause.
+        QtPlatform platform;
+        Game game(platform);
+        const std::int64_t took = TimeMs([&] {
+            for (const CueCase& cue : kCues) {
+                PlaySoundFile(game, platform.AppPath() + cue.file, true);
+            }
+        });
+        EXPECT_LE(took, 10);
+    }
+}
+
+} // namespace
+} // namespace zibo
