@@ -1,8 +1,7 @@
 #include "shell/HighScores.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <limits>
+#include <charconv>
+#include <system_error>
 
 namespace zibo {
 
@@ -32,25 +31,12 @@ std::string TrimBlanks(const std::string& text) {
 } // namespace
 
 std::int32_t ParseScoreText(const std::string& text) {
-    // Only what the game writes is taken: optional minus, then decimal digits, in 32 bits.
-    std::size_t i = 0;
-    if (i < text.size() && text[i] == '-') {
-        ++i;
-    }
-    if (i == text.size() || text.size() - i > 10) {
-        return 0;
-    }
-    for (std::size_t j = i; j < text.size(); ++j) {
-        if (text[j] < '0' || text[j] > '9') {
-            return 0;
-        }
-    }
-    const long long value = std::strtoll(text.c_str(), nullptr, 10);
-    if (value > std::numeric_limits<std::int32_t>::max() ||
-        value < std::numeric_limits<std::int32_t>::min()) {
-        return 0;
-    }
-    return static_cast<std::int32_t>(value);
+    // Only what the game writes is taken: an optional minus and decimal digits, the whole text,
+    // within 32 bits. Anything else (blanks, separators, letters, too large) reads as 0.
+    std::int32_t value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end ? value : 0;
 }
 
 void ReadHighScores(Game& game, ScoreTable& scores, NameTable& names) {

@@ -20,7 +20,8 @@ void ShowHighScores(Game& game);
 // Offers the current score a place: asks for a name, stores the table and shows it.
 void RecordHighScore(Game& game);
 
-// A score text as the store holds it, read strictly.
+// A score text as the store holds it, read strictly: anything but a whole decimal number in 32
+// bits reads as 0.
 std::int32_t ParseScoreText(const std::string& text);
 
 } // namespace zibo
