@@ -100,6 +100,9 @@ std::int16_t FakePlatform::GetKeyState(int keyCode) {
 
 void FakePlatform::DoEvents() {
     ++pumps;
+    if (onPump) {
+        onPump();
+    }
     // Run every scripted action that is due; an action may schedule more.
     for (std::size_t i = 0; i < scheduled_.size();) {
         if (static_cast<std::int32_t>(now_ - scheduled_[i].at) >= 0) {

@@ -26,6 +26,8 @@ class FakePlatform : public Platform {
     void At(std::int32_t ms, std::function<void()> action);
     // Runs the action inside the next pump.
     void Soon(std::function<void()> action) { At(GetTickCount(), std::move(action)); }
+    // Runs inside every pump, before the scripted actions (a test's player, for instance).
+    std::function<void()> onPump;
     // Keys held down; a key-down event is delivered through the handler by PressKey.
     void HoldKey(int keyCode, bool down);
     void PressKey(int keyCode); // key-down event to the window's handler (inside a pump)

@@ -169,14 +169,15 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
             keysDown_.set(static_cast<std::size_t>(code), type == QEvent::KeyPress);
         }
         // One press reaches the window's handler once, before the control with the focus, and
-        // only when it is meant for the game window (not for a dialog box over it).
+        // only when it is meant for the game window (not for a dialog box over it). A press
+        // that a control ignores travels on to its parents: only its first stop counts.
         auto* target = qobject_cast<QWidget*>(watched);
         const bool forWindow =
             target != nullptr && (target == window_.get() || window_->isAncestorOf(target));
-        if (type == QEvent::KeyPress && forWindow && handlers_ != nullptr &&
-            !(lastKeyEvent_ == event && lastKeyTimestamp_ == key->timestamp())) {
-            lastKeyEvent_ = event;
-            lastKeyTimestamp_ = key->timestamp();
+        QWidget* focus = QApplication::focusWidget();
+        const bool firstStop = focus == nullptr || focus == target ||
+                               (focus != window_.get() && !window_->isAncestorOf(focus));
+        if (type == QEvent::KeyPress && forWindow && firstStop && handlers_ != nullptr) {
             handlers_->Form_KeyDown(code, ShiftState(key->modifiers()));
         }
     } else if (type == QEvent::ApplicationDeactivate) {
@@ -388,10 +389,15 @@ std::string QtPlatform::InputBox(const std::string& prompt, const std::string& t
 }
 
 QSettings& QtPlatform::Settings(const std::string& app) {
-    if (!settings_) {
-        const QString name = QString::fromStdString(app);
-        // Organisation and application share the name: $XDG_CONFIG_HOME/Zibo/Zibo.conf.
+    const QString name = QString::fromStdString(app);
+    if (!settings_ || settings_->applicationName() != name) {
+        if (settings_) {
+            settings_->sync();
+        }
+        // Organisation and application share the name: $XDG_CONFIG_HOME/Zibo/Zibo.conf. The
+        // table is the user's own; nothing is taken from a system-wide file.
         settings_ = std::make_unique<QSettings>(name, name);
+        settings_->setFallbacksEnabled(false);
     }
     return *settings_;
 }
@@ -399,19 +405,28 @@ QSettings& QtPlatform::Settings(const std::string& app) {
 std::string QtPlatform::GetSetting(const std::string& app, const std::string& section,
                                    const std::string& key, const std::string& defaultValue) {
     QSettings& settings = Settings(app);
-    settings.sync(); // read afresh: another run may have written since
+    // Read afresh: another run may have written since. This also writes what was saved since
+    // the last read, all of it in one go.
+    settings.sync();
     const QString path = QString::fromStdString(section) + '/' + QString::fromStdString(key);
     const QVariant value = settings.value(path);
     if (!value.isValid()) {
         return defaultValue;
+    }
+    // A hand-edited value with bare commas comes back as a list: take it as one text again.
+    if (value.typeId() == QMetaType::QStringList) {
+        return value.toStringList().join(QStringLiteral(", ")).toStdString();
     }
     return value.toString().toStdString();
 }
 
 void QtPlatform::SaveSetting(const std::string& app, const std::string& section,
                              const std::string& key, const std::string& value) {
-    // Written to disk together at the next sync, through a temporary file that replaces the old
-    // one whole, so a crash mid-save keeps the table that was there before.
+    // Kept in memory until the next read (or the store's own flush from the event loop), then
+    // written to disk in one go: the whole file goes to a temporary file that replaces the old
+    // one only when complete, so a crash mid-save keeps the table that was there before. The
+    // value is escaped by the store: no text can reach another key. A store that cannot be
+    // written keeps the values for this run only.
     const QString path = QString::fromStdString(section) + '/' + QString::fromStdString(key);
     Settings(app).setValue(path, QString::fromStdString(value));
 }
@@ -435,6 +450,8 @@ float QtPlatform::Rnd() {
 }
 
 std::string QtPlatform::FormatNumber(std::int64_t value) {
+    // "###,###,###,##0": groups of three with the user's thousands separator, whatever the
+    // locale's own grouping rules would do with short numbers.
     return GroupThousands(value, QLocale::system().groupSeparator().toStdString());
 }
 

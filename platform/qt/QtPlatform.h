@@ -118,8 +118,6 @@ class QtPlatform final : public Platform, public QObject {
     QElapsedTimer clock_;
     QTimer wakeUp_;
     std::mt19937 random_;
-    const void* lastKeyEvent_ = nullptr;
-    unsigned long lastKeyTimestamp_ = 0;
 };
 
 } // namespace zibo

@@ -1,5 +1,6 @@
 #include "shell/qt/OptionsPanel.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -31,8 +32,11 @@ void PaintBackground(QWidget* w, const QColor& colour) {
     w->setAutoFillBackground(true);
 }
 
+// The panel was laid out for a compact sans-serif face; Liberation Sans has its proportions.
 QFont PanelFont(double points, bool bold = false, bool underline = false) {
     QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("DejaVu Sans")});
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setUnderline(underline);

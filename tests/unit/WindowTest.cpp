@@ -138,7 +138,7 @@ TEST_F(WindowTest, MazeIsDrawnWithTheLevelsWallTileAndEatenCellsAsFloor) {
                 // Every wall cell shows the level's tile from the strip.
                 ASSERT_EQ(field.GetPixel(x, y),
                           game.pics.pWallTiles.GetPixel((level - 1) * 32 + x, y));
-                ASSERT_EQ(field.GetPixel(22 * 32 + x, 16 * 32 + y),
+                ASSERT_EQ(field.GetPixel(23 * 32 + x, 17 * 32 + y),
                           game.pics.pWallTiles.GetPixel((level - 1) * 32 + x, y));
                 ASSERT_EQ(field.GetPixel(32 + x, 32 + y), kBlack); // the eaten cell
                 ASSERT_EQ(field.GetPixel(64 + x, 32 + y), game.pics.pPellet.GetPixel(x, y));

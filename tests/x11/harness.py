@@ -26,6 +26,8 @@ class Shot:
         if not m:
             raise ValueError("not a binary PPM: " + path)
         self.width, self.height = int(m.group(1)), int(m.group(2))
+        if int(m.group(3)) != 255:
+            raise ValueError("expected 8 bits per channel: " + path)
         self.pixels = data[m.end():]
         self.path = path
 
@@ -148,6 +150,14 @@ class Display:
             time.sleep(0.05)
         raise AssertionError("timed out waiting for " + what)
 
+    def wait_painted(self, x, y, colour, seconds=10):
+        """Waits until the client pixel (x, y) shows the colour; returns the screenshot."""
+        def probe():
+            wx, wy, _, _ = self.geometry()
+            shot = self.screenshot("waiting")
+            return shot if shot.at(wx + x, wy + y) == colour else None
+        return self.wait_for(probe, seconds, f"colour {colour} at {x},{y}")
+
     def caption(self):
         return self.run("xdotool", "getwindowname", self.window).stdout.rstrip("\n")
 
@@ -178,7 +188,7 @@ class Display:
     def screenshot(self, name):
         """The whole screen; kept as NAME.png in the shots folder."""
         ppm = os.path.join(self.tmp, name + ".ppm")
-        self.run("import", "-window", "root", "ppm:" + ppm)
+        self.run("import", "-window", "root", "-depth", "8", "ppm:" + ppm)
         self.run("convert", ppm, os.path.join(self.shots, name + ".png"), check=False)
         return Shot(ppm)
 

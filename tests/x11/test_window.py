@@ -20,7 +20,7 @@ def test_panel_shows_and_closing_ends_the_program(program):
     with harness.Display() as d:
         d.start(program)
         assert d.caption() == harness.TITLE, d.caption()
-        time.sleep(0.5)
+        d.wait_painted(4, 4, GREY)
         x, y, w, h = d.geometry()
         assert (w, h) == (513, 336), (w, h)
         # Centred on the 1280 × 1024 screen.
@@ -41,7 +41,7 @@ def test_panel_shows_and_closing_ends_the_program(program):
 def test_start_with_large_maze_draws_level_one(program):
     with harness.Display() as d:
         d.start(program)
-        time.sleep(0.5)
+        d.wait_painted(4, 4, GREY)
         d.click(*panel_point(240 + 120 + 6 * 15, 2760 + 720 + 6 * 15))  # "Large"
         d.click(*panel_point(240 + 4680 + 1200, 2760 + 1680 + 180))      # "Start the Fight"
         d.wait_for(lambda: d.geometry()[2] >= 992 and d.geometry()[3] >= 704, 10,
