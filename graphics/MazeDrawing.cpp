@@ -1,5 +1,7 @@
 #include "graphics/MazeDrawing.h"
 
+#include "graphics/ActorDrawing.h"
+
 namespace zibo {
 
 namespace {
@@ -46,6 +48,13 @@ void DrawMaze(Game& game) {
 
 void Form_Paint(Game& game) {
     DrawMaze(game);
+    if (game.gs.Paused) {
+        // The frame loop is held: the actors are drawn as a frame would draw them.
+        DrawActor(game, game.gs.Player, kPlayerIndex);
+        for (std::int16_t i = 0; i < 4; ++i) {
+            DrawActor(game, game.gs.Ghosts[static_cast<std::size_t>(i)], i);
+        }
+    }
     game.platform.DoEvents();
 }
 
