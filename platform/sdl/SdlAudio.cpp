@@ -10,10 +10,10 @@ namespace zibo {
 namespace {
 
 constexpr int kCueChannel = 0;
-constexpr int kRate = 44100;
-constexpr int kBufferFrames = 1024;
-// How long past its length a waiting cue may hold the game should the device stop taking sound.
-constexpr std::uint32_t kStallGraceMs = 1000;
+// The cue files and the music tracks are all 22,050 Hz: mixing at their rate spares a costly
+// resampling each time a cue is read from disk.
+constexpr int kRate = 22050;
+constexpr int kBufferFrames = 512;
 
 void PutLe(std::vector<Uint8>& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) {
@@ -131,14 +131,16 @@ void SdlAudio::PlayCue(const std::string& path, bool wait) {
 }
 
 void SdlAudio::WaitForCueEnd(std::uint32_t lengthMs) const {
-    // Holds the thread, handling no events, until the sound's length has passed and the mixer
-    // has let go of it. The mixer runs a buffer ahead of what is heard, so the length counts
-    // too. A device that stops taking sound holds the game only a little past the length.
+    // Holds the thread, handling no events, for the length of the sound, as a device playing it
+    // would. The mixer works a buffer or two ahead of what is heard, so it is normally done by
+    // then; should it lag (its thread starved of time) the hold ends two buffers later anyway.
     const Uint64 start = SDL_GetTicks64();
+    const Uint64 end = start + lengthMs;
+    const Uint64 latest =
+        end + 2 * static_cast<Uint64>(kBufferFrames) * 1000 / static_cast<Uint64>(rate_);
     for (;;) {
-        const Uint64 elapsed = SDL_GetTicks64() - start;
-        if (elapsed >= lengthMs &&
-            (Mix_Playing(kCueChannel) == 0 || elapsed >= lengthMs + kStallGraceMs)) {
+        const Uint64 now = SDL_GetTicks64();
+        if (now >= end && (Mix_Playing(kCueChannel) == 0 || now >= latest)) {
             return;
         }
         SDL_Delay(1);

@@ -24,7 +24,7 @@ using Clock = std::chrono::steady_clock;
 // How far the return of a waiting cue may lag behind the end of its sound.
 constexpr std::int64_t kLateMs = 150;
 // What "at once" allows: reading the file and starting it.
-constexpr std::int64_t kAtOnceMs = 40;
+constexpr std::int64_t kAtOnceMs = 50;
 
 std::int64_t MsSince(Clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
