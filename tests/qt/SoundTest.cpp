@@ -120,8 +120,8 @@ class SoundTest : public ::testing::Test {
 
 TEST_F(SoundTest, TheCueFilesAreWavesNextToTheProgram) {
     for (const CueCase& c : kCues) {
-        const std::string game_path = platform.AppPath() + c.file;
-        EXPECT_TRUE(platform.FileExists(game_path)) << game_path;
+        const std::string gamePath = platform.AppPath() + c.file;
+        EXPECT_TRUE(platform.FileExists(gamePath)) << gamePath;
         EXPECT_GT(WavLengthMs(Cue(c.file)), 0) << c.moment;
     }
 }
