@@ -19,6 +19,8 @@ constexpr std::int32_t kEatenGhostPauseMs = 600;
 constexpr std::int32_t kCaughtPauseMs = 2000;
 constexpr std::int64_t kExtraLifeStride = 10000;
 
+} // namespace
+
 void CountDownPowerTimer(GameState& gs) {
     if (gs.PowerTimer <= 0) {
         return;
@@ -70,8 +72,6 @@ void AwardExtraLife(Game& game) {
         }
     }
 }
-
-} // namespace
 
 std::int32_t TickDiff(std::int32_t later, std::int32_t earlier) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(later) -

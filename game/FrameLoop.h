@@ -11,6 +11,13 @@ namespace zibo {
 // Plays frames until the level's completion is detected, the player is caught or a quit is
 // asked for; at least one of LevelDone, Dying and QuitRequested is set on return.
 void GameLoop(Game& game);
+// The frame's power-up timer: counts down, blinks the scared ghosts in its last 40 frames and
+// ends the power-up at 0.
+void CountDownPowerTimer(GameState& gs);
+// The player eats the scared ghosts it touches and is caught by an unscared one (once a frame).
+void ResolveContacts(Game& game);
+// One extra life when the score has passed the next 10,000 points.
+void AwardExtraLife(Game& game);
 // Waits until the tick counter has advanced by lMilliseconds, pumping events all the while.
 void TickCountPause(Game& game, std::int32_t lMilliseconds);
 // Milliseconds from earlier to later on the wrapping 32-bit tick counter.

@@ -65,6 +65,7 @@ void FakePlatform::Present() {
 void FakePlatform::SetCaption(const std::string& text) {
     caption_ = text;
     captions.push_back(text);
+    captionTimes.push_back(GetTickCount());
 }
 
 void FakePlatform::CloseWindow() {
@@ -204,8 +205,8 @@ float FakePlatform::Rnd() {
         rnd.pop_front();
         return r;
     }
-    fallbackRandom_ = fallbackRandom_ * 1103515245u + 12345u;
-    return static_cast<float>((fallbackRandom_ >> 8) & 0xFFFFFFu) * (1.0f / 16777216.0f);
+    randomSeed = randomSeed * 1103515245u + 12345u;
+    return static_cast<float>((randomSeed >> 8) & 0xFFFFFFu) * (1.0f / 16777216.0f);
 }
 
 std::string FakePlatform::FormatNumber(std::int64_t value) {

@@ -31,8 +31,9 @@ class FakePlatform : public Platform {
     // Keys held down; a key-down event is delivered through the handler by PressKey.
     void HoldKey(int keyCode, bool down);
     void PressKey(int keyCode); // key-down event to the window's handler (inside a pump)
-    // Random numbers handed out by Rnd, in order; when they run out, a fixed-seed sequence.
+    // Random numbers handed out by Rnd, in order; when they run out, a sequence from this seed.
     std::deque<float> rnd;
+    std::uint32_t randomSeed = 12345;
     // Length of every WAV file played with waiting, by path (missing: 0 ms).
     std::map<std::string, std::int32_t> waveLengthMs;
     // Files that exist, by full path.
@@ -72,6 +73,7 @@ class FakePlatform : public Platform {
     std::map<std::string, std::string> store; // "app/section/key" -> value
     std::vector<std::string> storeWrites;     // keys in write order
     std::vector<std::string> captions;
+    std::vector<std::int32_t> captionTimes; // the clock at each caption
     std::vector<std::int32_t> presents;
     int pumps = 0;
     int paints = 0;
@@ -149,7 +151,6 @@ class FakePlatform : public Platform {
         std::function<void()> action;
     };
     std::vector<Scheduled> scheduled_;
-    std::uint32_t fallbackRandom_ = 12345;
 };
 
 } // namespace zibo

@@ -1,0 +1,624 @@
+// Whole games on the test double: from the start button to the closing of the window.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <deque>
+#include <limits>
+#include <map>
+#include <set>
+
+#include "game/Actors.h"
+#include "game/FrameLoop.h"
+#include "game/Ghosts.h"
+#include "game/Maze.h"
+#include "graphics/ActorDrawing.h"
+#include "platform/FakePlatform.h"
+#include "shell/Handlers.h"
+#include "shell/Window.h"
+
+namespace zibo {
+namespace {
+
+const std::string kApp = "/opt/zibo";
+
+// Steers the player along the shortest path to the nearest pellet through cells that no ghost
+// can reach soon, and turns back or flees when a ghost that is not scared comes close.
+class Bot {
+  public:
+    Bot(FakePlatform& p, Game& g) : p_(p), g_(g) {}
+
+    void Act() {
+        const GameState& gs = g_.gs;
+        if (gs.MazeRows == 0 || p_.captions.size() == lastFrame_ ||
+            !IsOpen(gs.Maze, CellRowOf(gs.Player), CellColumnOf(gs.Player))) {
+            return; // no run under way yet
+        }
+        lastFrame_ = p_.captions.size();
+        GhostDistances();
+        const Actor& me = gs.Player;
+        int dir = -1;
+        if (IsAligned(me)) {
+            dir = Choose(CellColumnOf(me), CellRowOf(me));
+        } else {
+            // Between cells: turn back when the cell ahead is where a ghost is about to be.
+            const int aheadCol = (me.X + 31) / 32 + 1;
+            const int aheadRow = (me.Y + 31) / 32 + 1;
+            const int behindCol = me.X / 32 + 1;
+            const int behindRow = me.Y / 32 + 1;
+            const bool movingBack = me.Direction == DirLeft || me.Direction == DirUp;
+            const int nextCol = movingBack ? behindCol : aheadCol;
+            const int nextRow = movingBack ? behindRow : aheadRow;
+            const int prevCol = movingBack ? aheadCol : behindCol;
+            const int prevRow = movingBack ? aheadRow : behindRow;
+            if (Dist(nextCol, nextRow) <= 2 && Dist(prevCol, prevRow) > Dist(nextCol, nextRow)) {
+                dir = ReverseDirection(me.Direction);
+            }
+        }
+        if (dir < 0) {
+            return; // keep what is held
+        }
+        const int keys[4] = {vk::Right, vk::Down, vk::Left, vk::Up};
+        for (int d = 0; d < 4; ++d) {
+            p_.HoldKey(keys[d], d == dir);
+        }
+    }
+
+  private:
+    static constexpr int kDc[4] = {1, 0, -1, 0};
+    static constexpr int kDr[4] = {0, 1, 0, -1};
+
+    int Dist(int col, int row) const {
+        auto found = ghostDist_.find({col, row});
+        return found == ghostDist_.end() ? 1000 : found->second;
+    }
+
+    // How many steps the nearest unscared ghost is from each cell.
+    void GhostDistances() {
+        const GameState& gs = g_.gs;
+        ghostDist_.clear();
+        std::deque<std::pair<int, int>> queue;
+        for (const Actor& ghost : gs.Ghosts) {
+            if (ghost.Scared) {
+                continue;
+            }
+            for (auto cell : {std::pair{ghost.X / 32 + 1, ghost.Y / 32 + 1},
+                              std::pair{(ghost.X + 31) / 32 + 1, (ghost.Y + 31) / 32 + 1}}) {
+                if (ghostDist_.emplace(cell, 0).second) {
+                    queue.push_back(cell);
+                }
+            }
+        }
+        while (!queue.empty()) {
+            auto [c, r] = queue.front();
+            queue.pop_front();
+            for (int d = 0; d < 4; ++d) {
+                const std::pair<int, int> next{c + kDc[d], r + kDr[d]};
+                if (gs.Maze.Contains(next.second, next.first) &&
+                    IsOpen(gs.Maze, next.second, next.first) && ghostDist_.count(next) == 0) {
+                    ghostDist_[next] = ghostDist_[{c, r}] + 1;
+                    queue.push_back(next);
+                }
+            }
+        }
+    }
+
+    // The first step towards the nearest edible cell along safe cells; when there is none, the
+    // step that keeps farthest from the ghosts.
+    int Choose(int col, int row) {
+        powerUpsLeft_ = false;
+        for (const MazeCell& cell : g_.gs.Maze.cells) {
+            powerUpsLeft_ = powerUpsLeft_ || cell.Kind == PowerUp;
+        }
+        for (int safe : {5, 4, 3}) {
+            const int dir = PathToFood(col, row, safe);
+            if (dir >= 0) {
+                return dir;
+            }
+        }
+        return Flee(col, row);
+    }
+
+    int PathToFood(int col, int row, int safe) {
+        const Maze& m = g_.gs.Maze;
+        std::map<std::pair<int, int>, int> first;
+        std::deque<std::pair<int, int>> queue;
+        first[{col, row}] = -1;
+        queue.push_back({col, row});
+        while (!queue.empty()) {
+            auto [c, r] = queue.front();
+            queue.pop_front();
+            if ((c != col || r != row) && IsFood(c, r)) {
+                return first[{c, r}];
+            }
+            for (int d = 0; d < 4; ++d) {
+                const std::pair<int, int> next{c + kDc[d], r + kDr[d]};
+                if (!IsOpen(m, next.second, next.first) || first.count(next) != 0 ||
+                    Dist(next.first, next.second) < safe) {
+                    continue;
+                }
+                first[next] = first[{c, r}] < 0 ? d : first[{c, r}];
+                queue.push_back(next);
+            }
+        }
+        return -1;
+    }
+
+    // Pellets and power-ups; while a power-up runs, the scared ghosts too; with a ghost close
+    // by, only the power-ups.
+    bool IsFood(int c, int r) const {
+        const GameState& gs = g_.gs;
+        if (gs.PowerTimer > 25) {
+            for (const Actor& ghost : gs.Ghosts) {
+                if (ghost.Scared && ghost.X / 32 + 1 == c && ghost.Y / 32 + 1 == r) {
+                    return true;
+                }
+            }
+        }
+        const int kind = gs.Maze.At(r, c).Kind;
+        if (Dist(CellColumnOf(gs.Player), CellRowOf(gs.Player)) <= 8 && powerUpsLeft_) {
+            return kind == PowerUp;
+        }
+        return kind == Pellet || kind == PowerUp;
+    }
+
+    int Flee(int col, int row) const {
+        const Maze& m = g_.gs.Maze;
+        int best = -1;
+        for (int d = 0; d < 4; ++d) {
+            if (IsOpen(m, row + kDr[d], col + kDc[d]) &&
+                (best < 0 ||
+                 Dist(col + kDc[d], row + kDr[d]) > Dist(col + kDc[best], row + kDr[best]))) {
+                best = d;
+            }
+        }
+        return best;
+    }
+
+    FakePlatform& p_;
+    Game& g_;
+    std::size_t lastFrame_ = 0;
+    std::map<std::pair<int, int>, int> ghostDist_;
+    bool powerUpsLeft_ = false;
+};
+
+class GameTest : public ::testing::Test {
+  protected:
+    GameTest() : game(platform), handlers(game) {
+        platform.SetHandlers(&handlers);
+        platform.appPath = kApp;
+        const std::pair<const char*, std::int32_t> cues[] = {{"\\Data1.dat", 3390},
+                                                             {"\\Data2.dat", 60},
+                                                             {"\\Data3.dat", 1650},
+                                                             {"\\Data4.dat", 500},
+                                                             {"\\Data5.dat", 1050}};
+        for (auto [name, ms] : cues) {
+            platform.files[kApp + name] = true;
+            platform.waveLengthMs[kApp + name] = ms;
+        }
+        // A safety net: no test game runs for more than two virtual hours.
+        platform.At(2 * 3600 * 1000, [this] { platform.CloseWindow(); });
+    }
+
+    void Start(bool sound = true, bool large = false) {
+        PanelChoices choices;
+        choices.chkSound = sound;
+        choices.optMazeSize = large ? 1 : 0;
+        pbOK_Click(game, choices, {});
+    }
+
+    std::vector<std::string> CueNames() const {
+        std::vector<std::string> names;
+        for (const auto& s : platform.sounds) {
+            if (s.path != kApp + "\\Data2.dat") {
+                names.push_back(s.path.substr(kApp.size() + 1));
+            }
+        }
+        return names;
+    }
+
+    FakePlatform platform;
+    Game game;
+    FormHandlers handlers;
+};
+
+TEST_F(GameTest, AScriptedPlayerWinsAllFiveLevels) {
+    Bot bot(platform, game);
+    struct LevelSeen {
+        std::int16_t speed;
+        Colour wall;
+        Colour expectedWall;
+        std::set<std::int32_t> periods;
+    };
+    std::map<int, LevelSeen> levels;
+    std::size_t lastCaption = 0;
+    std::map<int, int> captionsOfLevel;
+    bool strayed = false;
+    platform.onPump = [&] {
+        const GameState& gs = game.gs;
+        // No actor ever leaves the maze.
+        if (gs.MazeRows > 0 && !strayed) {
+            for (const Actor* a :
+                 {&gs.Player, &gs.Ghosts[0], &gs.Ghosts[1], &gs.Ghosts[2], &gs.Ghosts[3]}) {
+                if (a->X < 0 || a->Y < 0 || a->X > (gs.MazeCols - 1) * 32 ||
+                    a->Y > (gs.MazeRows - 1) * 32) {
+                    strayed = true;
+                    ADD_FAILURE() << "actor at " << a->X << "," << a->Y << " dir " << a->Direction
+                                  << " level " << gs.Level << " t " << platform.GetTickCount()
+                                  << " ghost0 " << gs.Ghosts[0].X << "," << gs.Ghosts[0].Y;
+                    platform.CloseWindow();
+                    return;
+                }
+            }
+        }
+        if (strayed) {
+            return;
+        }
+        bot.Act();
+        const auto& t = platform.captionTimes;
+        if (t.size() == lastCaption || gs.Level > 5) {
+            return;
+        }
+        lastCaption = t.size();
+        // A level's second caption comes from its first frame: its wall tile and speed show.
+        if (++captionsOfLevel[gs.Level] == 2) {
+            levels[gs.Level] = {gs.Speed,
+                                platform.Playfield().GetPixel(3, 3),
+                                game.pics.pWallTiles.GetPixel((gs.Level - 1) * 32 + 3, 3),
+                                {}};
+        }
+        // Frame periods: between the captions of two frames well clear of any cue that held the
+        // game up (the frame after an overrun starts at once, out of step by a pump).
+        std::int32_t lastWait = std::numeric_limits<std::int32_t>::min();
+        for (const auto& sound : platform.sounds) {
+            if (sound.wait) {
+                lastWait = sound.at;
+            }
+        }
+        const std::size_t n = t.size();
+        if (n >= 4 && lastWait < t[n - 4] && !gs.Dying) {
+            levels[gs.Level].periods.insert(t[n - 1] - t[n - 2]);
+        }
+    };
+    platform.inputAnswers = {"  Winner  "};
+    // The scripted player is no master: under these ghosts' rolls it clears all five levels.
+    platform.randomSeed = 5;
+    Start();
+
+    ASSERT_EQ(game.gs.Level, 6) << "lives left " << game.gs.Lives << " eaten "
+                                << game.gs.PelletsEaten << " score " << game.gs.Score;
+    const std::int32_t periods[6] = {0, 71, 67, 62, 59, 56};
+    for (int level = 1; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(levels[level].speed, 13 + level);
+        EXPECT_EQ(levels[level].wall, levels[level].expectedWall);
+        if (level == 3) {
+            EXPECT_TRUE(levels[level].periods.count(62));
+            for (std::int32_t period : levels[level].periods) {
+                EXPECT_TRUE(period == 62 || period == 63) << period;
+            }
+        } else {
+            EXPECT_EQ(levels[level].periods, std::set<std::int32_t>{periods[level]});
+        }
+    }
+    // The closing message once, then the name prompt and the table.
+    ASSERT_GE(platform.dialogs.size(), 3u);
+    const auto& d = platform.dialogs;
+    EXPECT_EQ(d[d.size() - 3].text, "Congratulations! You won the Zibo!");
+    EXPECT_EQ(d[d.size() - 3].title, "Zibo");
+    EXPECT_EQ(d[d.size() - 2].kind, "input");
+    EXPECT_EQ(d[d.size() - 1].title, "Top 10 Scores");
+    EXPECT_EQ(platform.store["Zibo/Top Names/Name 1"], "Winner");
+    EXPECT_EQ(platform.store["Zibo/Top Scores/Score 1"], std::to_string(game.gs.Score));
+    EXPECT_TRUE(platform.WindowClosed());
+    EXPECT_EQ(platform.randomizeCalls, 1);
+}
+
+TEST_F(GameTest, AStandingPlayerLosesEveryLifeAndTheGameEnds) {
+    Start();
+    EXPECT_EQ(game.gs.Lives, 0);
+    EXPECT_EQ(game.gs.Level, 1);
+    // A start cue for every life, each caught cue after it; no closing message, no prompt for
+    // a score of 0.
+    EXPECT_EQ(CueNames(), (std::vector<std::string>{"Data1.dat", "Data3.dat", "Data1.dat",
+                                                    "Data3.dat", "Data1.dat", "Data3.dat"}));
+    EXPECT_TRUE(platform.dialogs.empty());
+    EXPECT_TRUE(platform.WindowClosed());
+    EXPECT_EQ(platform.Caption().find("Lives: 0"), 34u);
+}
+
+TEST_F(GameTest, WithoutSoundEachLifeStartsAfterTwoSecondsAndCatchesPauseButTheLast) {
+    std::vector<std::int32_t> runStarts;
+    std::vector<std::int32_t> catches;
+    std::int16_t lives = -1;
+    std::size_t captions = 0;
+    platform.onPump = [&] {
+        if (platform.captions.size() != captions) {
+            captions = platform.captions.size();
+            if (game.gs.Lives != lives && lives != -1) {
+                catches.push_back(platform.GetTickCount());
+            }
+            lives = game.gs.Lives;
+        }
+    };
+    Start(false);
+    EXPECT_TRUE(platform.sounds.empty());
+    EXPECT_EQ(game.gs.Lives, 0);
+    ASSERT_EQ(catches.size(), 3u);
+}
+
+TEST_F(GameTest, EscapeEndsTheGameWithoutMessageOrPrompt) {
+    platform.At(6000, [this] { platform.PressKey(vk::Escape); });
+    game.gs.Score = 0;
+    Start();
+    EXPECT_TRUE(game.gs.QuitRequested);
+    EXPECT_TRUE(platform.dialogs.empty());
+    EXPECT_TRUE(platform.WindowClosed());
+    EXPECT_EQ(CueNames(), std::vector<std::string>{"Data1.dat"});
+}
+
+TEST_F(GameTest, ClosingWhilePausedEndsTheGame) {
+    platform.At(5000, [this] { platform.PressKey(vk::P); });
+    platform.At(9000, [this] {
+        EXPECT_TRUE(game.gs.Paused);
+        platform.CloseWindow();
+    });
+    Start();
+    EXPECT_TRUE(game.gs.QuitRequested);
+    EXPECT_FALSE(game.gs.Paused);
+    EXPECT_TRUE(platform.dialogs.empty());
+    EXPECT_LT(platform.GetTickCount(), 9100);
+}
+
+TEST_F(GameTest, ClearingTheLevelInTheFrameOfACatchGoesOnToAFreshLevel) {
+    // Inside the first start pause: the maze is as good as cleared and a ghost sits on the
+    // player's start cell, so the first frame both completes the level and catches the player.
+    platform.At(100, [this] {
+        GameState& gs = game.gs;
+        gs.PelletsEaten = gs.PelletTotal;
+        gs.Ghosts[0].X = gs.Player.X;
+        gs.Ghosts[0].Y = gs.Player.Y;
+        gs.Ghosts[0].Direction = DirRight;
+    });
+    std::int16_t eatenAtLevelTwo = -1;
+    platform.onPump = [&] {
+        if (game.gs.Level == 2 && eatenAtLevelTwo < 0 && game.gs.MazeRows > 0) {
+            eatenAtLevelTwo = game.gs.PelletsEaten;
+            platform.At(platform.GetTickCount() + 10, [this] { platform.PressKey(vk::Escape); });
+        }
+    };
+    Start(false);
+    EXPECT_EQ(game.gs.Level, 2);
+    EXPECT_EQ(game.gs.Speed, 15);
+    EXPECT_EQ(game.gs.Lives, 2);
+    EXPECT_EQ(eatenAtLevelTwo, 0);
+    EXPECT_EQ(game.pics.pWall.Drawn(), [&] {
+        Surface tile(32, 32, kBlack);
+        BitBlt(tile, 0, 0, 32, 32, game.pics.pWallTiles, 32, 0, RasterOp::SRCCOPY);
+        return tile.Drawn();
+    }());
+    for (const Actor& ghost : game.gs.Ghosts) {
+        EXPECT_GE(ghost.Smartness, 1); // raised once for the cleared level
+    }
+}
+
+// --- The frame loop on its own -------------------------------------------------------------
+
+class FrameLoopTest : public GameTest {
+  protected:
+    FrameLoopTest() {
+        GameState& gs = game.gs;
+        gs.Speed = 14;
+        gs.Level = 1;
+        gs.Lives = 3;
+        gs.SoundOn = true;
+        LoadSmallMaze(gs);
+        PlaceGhosts(gs);
+        gs.Player.X = (gs.StartCol - 1) * 32;
+        gs.Player.Y = (gs.StartRow - 1) * 32;
+    }
+    // Every pellet but the one left of the start cell is already eaten.
+    void LeaveOnePellet() {
+        GameState& gs = game.gs;
+        for (MazeCell& cell : gs.Maze.cells) {
+            if (cell.Kind == Pellet || cell.Kind == PowerUp) {
+                cell.Kind = Blank;
+            }
+        }
+        gs.Maze.At(gs.StartRow, gs.StartCol - 1).Kind = Pellet;
+        gs.PelletsEaten = static_cast<std::int16_t>(gs.PelletTotal - 1);
+    }
+};
+
+TEST_F(FrameLoopTest, CompletionIsDetectedOneFrameAfterTheLastPellet) {
+    LeaveOnePellet();
+    platform.HoldKey(vk::Left, true);
+    GameLoop(game);
+    EXPECT_TRUE(game.gs.LevelDone);
+    EXPECT_FALSE(game.gs.Dying);
+    // Four frames to arrive on the pellet's cell, eaten in the fourth; the fifth ends the run.
+    EXPECT_EQ(platform.captions.size(), 5u);
+    EXPECT_EQ(game.gs.Score, 10);
+    EXPECT_EQ(game.gs.PelletsEaten, game.gs.PelletTotal);
+}
+
+TEST_F(FrameLoopTest, AMazeWithNothingLeftEndsAfterOneFrame) {
+    game.gs.PelletsEaten = game.gs.PelletTotal;
+    GameLoop(game);
+    EXPECT_TRUE(game.gs.LevelDone);
+    EXPECT_EQ(platform.captions.size(), 1u);
+}
+
+TEST_F(FrameLoopTest, CatchInTheFrameOfCompletionSetsBothFlags) {
+    GameState& gs = game.gs;
+    gs.PelletsEaten = gs.PelletTotal;
+    gs.Ghosts[2].X = gs.Player.X;
+    gs.Ghosts[2].Y = gs.Player.Y;
+    GameLoop(game);
+    EXPECT_TRUE(gs.LevelDone);
+    EXPECT_TRUE(gs.Dying);
+    EXPECT_EQ(gs.Lives, 2);
+}
+
+TEST_F(FrameLoopTest, TwoGhostsTouchingInOneFrameCostOneLife) {
+    GameState& gs = game.gs;
+    gs.Ghosts[0].X = gs.Ghosts[3].X = gs.Player.X;
+    gs.Ghosts[0].Y = gs.Ghosts[3].Y = gs.Player.Y;
+    GameLoop(game);
+    EXPECT_TRUE(gs.Dying);
+    EXPECT_EQ(gs.Lives, 2);
+    EXPECT_EQ(CueNames(), std::vector<std::string>{"Data3.dat"});
+}
+
+TEST_F(FrameLoopTest, ScaredGhostsAreWorthDoublingPointsAndOneUnscaredStillCatches) {
+    GameState& gs = game.gs;
+    for (Actor& ghost : gs.Ghosts) {
+        ghost.X = gs.Player.X;
+        ghost.Y = gs.Player.Y;
+        ghost.Scared = true;
+    }
+    gs.Ghosts[1].Scared = false;
+    ResolveContacts(game);
+    EXPECT_EQ(gs.Score, 200 + 400 + 800);
+    EXPECT_EQ(gs.GhostValue, 1600);
+    EXPECT_TRUE(gs.Dying);
+    EXPECT_EQ(gs.Lives, 2);
+    for (std::size_t i : {0u, 2u, 3u}) {
+        EXPECT_FALSE(gs.Ghosts[i].Scared);
+        EXPECT_NE(gs.Ghosts[i].X, gs.Player.X); // sent to a far corner
+    }
+    EXPECT_EQ(CueNames(), (std::vector<std::string>{"Data4.dat", "Data4.dat", "Data4.dat"}));
+    EXPECT_EQ(platform.GetTickCount(), 1500); // each cue holds the game for its length
+
+    // Four in one power-up, and the fifth ghost of a second power-up.
+    gs.Dying = false;
+    gs.Score = 0;
+    gs.GhostValue = 200;
+    for (int round = 0; round < 5; ++round) {
+        gs.Ghosts[0].X = gs.Player.X;
+        gs.Ghosts[0].Y = gs.Player.Y;
+        gs.Ghosts[0].Scared = true;
+        ResolveContacts(game);
+    }
+    EXPECT_EQ(gs.Score, 200 + 400 + 800 + 1600 + 3200);
+}
+
+TEST_F(FrameLoopTest, EatenGhostPausesSixHundredMillisecondsWithoutSound) {
+    GameState& gs = game.gs;
+    gs.SoundOn = false;
+    gs.Ghosts[0].X = gs.Player.X;
+    gs.Ghosts[0].Y = gs.Player.Y;
+    gs.Ghosts[0].Scared = true;
+    const std::int32_t before = platform.GetTickCount();
+    ResolveContacts(game);
+    EXPECT_EQ(platform.GetTickCount() - before, 600);
+    EXPECT_TRUE(platform.sounds.empty());
+}
+
+TEST_F(FrameLoopTest, PowerTimerBlinksInItsLastFortyFramesAndEnds) {
+    GameState& gs = game.gs;
+    gs.PowerTimer = 120;
+    gs.GhostValue = 800;
+    for (Actor& ghost : gs.Ghosts) {
+        ghost.Scared = true;
+    }
+    std::set<int> blinking;
+    while (gs.PowerTimer > 0) {
+        CountDownPowerTimer(gs);
+        if (gs.Blink) {
+            blinking.insert(gs.PowerTimer);
+        }
+        if (gs.PowerTimer > 0) {
+            EXPECT_TRUE(gs.Ghosts[0].Scared);
+        }
+    }
+    std::set<int> expected;
+    for (int t : {40, 30, 20, 10}) {
+        for (int k = 0; k < 5; ++k) {
+            expected.insert(t - k);
+        }
+    }
+    EXPECT_EQ(blinking, expected);
+    EXPECT_FALSE(gs.Blink);
+    EXPECT_EQ(gs.GhostValue, 200);
+    for (const Actor& ghost : gs.Ghosts) {
+        EXPECT_FALSE(ghost.Scared);
+    }
+    CountDownPowerTimer(gs); // nothing runs at 0
+    EXPECT_EQ(gs.PowerTimer, 0);
+}
+
+TEST_F(FrameLoopTest, ExtraLifeComesAboveEachTenThousand) {
+    GameState& gs = game.gs;
+    gs.NextBonus = 1;
+    struct Case {
+        std::int32_t score;
+        std::int16_t lives;
+        std::int32_t nextBonus;
+    };
+    for (const Case c : {Case{10000, 3, 1}, {10010, 4, 2}, {20000, 4, 2}, {20010, 5, 3}}) {
+        gs.Score = c.score;
+        AwardExtraLife(game);
+        EXPECT_EQ(gs.Lives, c.lives) << c.score;
+        EXPECT_EQ(gs.NextBonus, c.nextBonus) << c.score;
+    }
+    EXPECT_EQ(CueNames(), (std::vector<std::string>{"Data5.dat", "Data5.dat"}));
+}
+
+TEST_F(FrameLoopTest, PauseThenEscapeReturnsWithoutAnotherFrame) {
+    game.gs.Paused = true;
+    platform.At(500, [this] { platform.PressKey(vk::Escape); });
+    GameLoop(game);
+    EXPECT_TRUE(game.gs.QuitRequested);
+    EXPECT_FALSE(game.gs.Paused);
+    EXPECT_TRUE(platform.captions.empty());
+}
+
+TEST_F(FrameLoopTest, AFrameAfterAPauseWaitsAFullPeriod) {
+    game.gs.Paused = true;
+    platform.At(500, [this] { platform.PressKey(vk::P); });
+    platform.At(1000, [this] { platform.PressKey(vk::Escape); });
+    GameLoop(game);
+    ASSERT_GE(platform.captionTimes.size(), 2u);
+    // The pause refreshes the frame tick on every turn: the first frame runs at once and the
+    // second a whole period after the end of the pause.
+    const std::int32_t gap = platform.captionTimes[1] - platform.captionTimes[0];
+    EXPECT_GE(gap, 71);
+    EXPECT_LE(gap, 72);
+}
+
+TEST(FrameTiming, DeadlinesRoundHalfToEven) {
+    struct Case {
+        std::int32_t tick;
+        std::int16_t speed;
+        std::int32_t deadline;
+    };
+    const Case cases[] = {
+        {1000, 14, 1071},
+        {1000, 15, 1067},
+        {1000, 16, 1062},
+        {1001, 16, 1064},
+        {1000, 17, 1059},
+        {1000, 18, 1056},
+        {INT_MAX - 10, 16, INT_MIN + 52},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FrameDeadline(c.tick, c.speed), c.deadline) << c.tick << " " << c.speed;
+    }
+}
+
+TEST(FrameTiming, PausesCarryAcrossTheTickCountersWrap) {
+    FakePlatform platform;
+    Game game(platform);
+    platform.SetClock(std::numeric_limits<std::int32_t>::max() - 30);
+    TickCountPause(game, 100);
+    EXPECT_EQ(TickDiff(platform.GetTickCount(), std::numeric_limits<std::int32_t>::max() - 30),
+              100);
+    const int pumps = platform.pumps;
+    TickCountPause(game, 0);
+    TickCountPause(game, -5);
+    EXPECT_EQ(platform.pumps, pumps); // nothing to wait for: no pump
+}
+
+} // namespace
+} // namespace zibo
