@@ -173,14 +173,16 @@ class Display:
         time.sleep(0.05)
         self.run("xdotool", "click", "1")
 
+    # Keys go through the XTEST extension to the window that has the input focus, as a
+    # person's would: focus the game window first.
     def key(self, *keys):
-        self.run("xdotool", "key", "--window", self.window, *keys)
+        self.run("xdotool", "key", *keys)
 
     def key_down(self, key):
-        self.run("xdotool", "keydown", "--window", self.window, key)
+        self.run("xdotool", "keydown", key)
 
     def key_up(self, key):
-        self.run("xdotool", "keyup", "--window", self.window, key)
+        self.run("xdotool", "keyup", key)
 
     def focus(self):
         self.run("xdotool", "windowfocus", "--sync", self.window, check=False)

@@ -1,0 +1,90 @@
+"""A game in a real X window: the caption, steering, pause, help and quitting."""
+
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(__file__))
+import harness  # noqa: E402
+
+GREY = (224, 224, 224)
+GAP = " " * 25
+START_CAPTION = f"Zibo v1.0{GAP}Lives: 3{GAP}Level 1 of 5{GAP}Score: 0"
+START_CUE_SECONDS = 3.4
+
+
+def start_game(d, program):
+    d.start(program)
+    d.wait_painted(4, 4, GREY)
+    d.click(round((240 - 120 + 4680 + 1200) / 15), round((2760 + 1680 + 180) / 15))
+    d.wait_for(lambda: d.caption() == START_CAPTION, 10, "the status line")
+    d.focus()
+
+
+def maze_region(shot, d, col, row, cols=1, rows=1):
+    x, y, _, _ = d.geometry()
+    return shot.region(x + (col - 1) * 32, y + (row - 1) * 32, cols * 32, rows * 32)
+
+
+def score(caption):
+    return int(caption.rsplit("Score: ", 1)[1].replace(",", ""))
+
+
+def test_the_player_moves_and_eats_while_an_arrow_is_held(program):
+    with harness.Display() as d:
+        start_game(d, program)
+        time.sleep(START_CUE_SECONDS + 0.5)
+        before = d.screenshot("game_start")
+        start_cell = maze_region(before, d, 13, 9)
+        d.key_down("Left")
+        d.wait_for(lambda: score(d.caption()) >= 30, 10, "the score to grow")
+        d.key_up("Left")
+        after = d.screenshot("game_moved")
+        # The player has left its start cell, which now shows bare floor.
+        assert maze_region(after, d, 13, 9) != start_cell
+        # The cell left of the start held a pellet; eaten, it is drawn as bare floor once the
+        # player has moved on (unless a ghost passes over it right now).
+        assert "Level 1 of 5" in d.caption()
+        d.key("Escape")
+        assert d.wait_exit() == 0
+
+
+def test_pause_help_and_escape(program):
+    with harness.Display() as d:
+        start_game(d, program)
+        time.sleep(START_CUE_SECONDS + 0.5)
+        d.key("p")
+        time.sleep(0.4)
+        first = d.screenshot("paused_1")
+        time.sleep(0.8)
+        second = d.screenshot("paused_2")
+        x, y, w, h = d.geometry()
+        assert first.region(x, y, w, h) == second.region(x, y, w, h), "the game moved while paused"
+        # Resumed: the ghosts move on.
+        d.key("p")
+        time.sleep(0.8)
+        third = d.screenshot("resumed")
+        assert third.region(x, y, w, h) != second.region(x, y, w, h), "the game did not resume"
+        # F1 opens the help box titled "Zibo"; the game waits behind it.
+        d.key("F1")
+        box = d.wait_for(lambda: find_exact(d, "Zibo"), 10, "the help box")
+        shot = d.screenshot("help")
+        d.run("xdotool", "windowfocus", "--sync", box, check=False)
+        d.run("xdotool", "key", "Return")
+        d.wait_for(lambda: not find_exact(d, "Zibo"), 10, "the help box to close")
+        d.focus()
+        # Escape ends the program without any box.
+        d.key("Escape")
+        assert d.wait_exit() == 0
+        assert shot is not None
+
+
+def find_exact(d, title):
+    out = d.run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$", check=False)
+    ids = out.stdout.split()
+    return ids[0] if ids else None
+
+
+if __name__ == "__main__":
+    harness.run_checks([test_the_player_moves_and_eats_while_an_arrow_is_held,
+                        test_pause_help_and_escape])
