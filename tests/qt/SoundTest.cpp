@@ -133,7 +133,8 @@ TEST_F(SoundTest, AWaitingCueReturnsWhenItsSoundHasEnded) {
             TimeMs([&] { PlaySoundFile(game, platform.AppPath() + c.file, true); });
         std::printf("  %-26s %s: sound %lld ms, waiting cue returned after %lld ms\n", c.moment,
                     c.file + 1, static_cast<long long>(length), static_cast<long long>(took));
-        EXPECT_GE(took, length) << c.moment;
+        // The cue's own clock and the test's tick in different milliseconds: allow one either way.
+        EXPECT_GE(took, length - 1) << c.moment;
         EXPECT_LE(took, length + kLateMs) << c.moment;
     }
 }
@@ -193,7 +194,7 @@ TEST_F(CueMixerTest, ANewCueCutsOffTheOneStillPlaying) {
     audio.PlayCue(Cue(kStartCue), false);
     const std::int64_t length = WavLengthMs(Cue(kGhostEatenCue));
     const std::int64_t took = TimeMs([&] { audio.PlayCue(Cue(kGhostEatenCue), true); });
-    EXPECT_GE(took, length);
+    EXPECT_GE(took, length - 1);
     EXPECT_LE(took, length + kLateMs);
     EXPECT_FALSE(audio.CuePlaying());
 }
