@@ -127,6 +127,9 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     Combo1->setGeometry(Twips(1560, 2400, 3735, 315));
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
+    // What the user types stays as typed: play matches it whole, so the box must neither
+    // complete a beginning into a title nor put a title's capitals on typed text.
+    Combo1->setCompleter(nullptr);
 
     Command3 = new QPushButton(fraOptions);
     Command3->setObjectName("Command3");
