@@ -259,9 +259,9 @@ void Type(QComboBox* box, const QString& text) {
     QApplication::processEvents();
 }
 
-class PanelTest : public ::testing::Test {
+class MusicPanelTest : public ::testing::Test {
   protected:
-    PanelTest() : game(platform) {
+    MusicPanelTest() : game(platform) {
         window.resize(513, 336);
         panel = std::make_unique<OptionsPanel>(game, &window);
         window.show();
@@ -274,7 +274,7 @@ class PanelTest : public ::testing::Test {
     std::unique_ptr<OptionsPanel> panel;
 };
 
-TEST_F(PanelTest, TheListShowsTheTitlesSortedUnderThePromptAndTheIntroStarts) {
+TEST_F(MusicPanelTest, TheListShowsTheTitlesSortedUnderThePromptAndTheIntroStarts) {
     QComboBox* box = panel->Combo1;
     Names items;
     for (int i = 0; i < box->count(); ++i) {
@@ -289,7 +289,7 @@ TEST_F(PanelTest, TheListShowsTheTitlesSortedUnderThePromptAndTheIntroStarts) {
     EXPECT_EQ(platform.music, (Names{"file /opt/zibo\\Support\\intro.mp3", "open", "play"}));
 }
 
-TEST_F(PanelTest, PlayTakesTheBoxTextAsItIsAndStopStops) {
+TEST_F(MusicPanelTest, PlayTakesTheBoxTextAsItIsAndStopStops) {
     // How the text gets into the box: picked from the list or typed, key by key.
     struct Case {
         const char* what;
@@ -331,7 +331,7 @@ TEST_F(PanelTest, PlayTakesTheBoxTextAsItIsAndStopStops) {
     EXPECT_TRUE(platform.urls.empty());
 }
 
-TEST_F(PanelTest, LinksOpenTheirAddressesAndPicturesSpeakWithoutTouchingTheMusic) {
+TEST_F(MusicPanelTest, LinksOpenTheirAddressesAndPicturesSpeakWithoutTouchingTheMusic) {
     platform.music.clear();
     struct Link {
         ClickLabel* label;
