@@ -26,6 +26,7 @@
 #include "platform/FakePlatform.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/sdl/SdlAudio.h"
+#include "shell/PanelTexts.h"
 #include "shell/qt/OptionsPanel.h"
 
 namespace zibo {
@@ -122,6 +123,18 @@ TEST_F(MusicPlayerTest, PlaysReplacesStopsAndCloses) {
     EXPECT_EQ(HeldTracks(), Names{"1.mp3"});
     Stop(audio);
     EXPECT_TRUE(HeldTracks().empty());
+}
+
+TEST_F(MusicPlayerTest, EveryTrackOfTheListPlays) {
+    for (const Track& track : kTracks) {
+        const std::string path =
+            NativePath(std::string(ZIBO_PROGRAM_DIR) + std::string(track.file));
+        SCOPED_TRACE(path);
+        Start(audio, path);
+        EXPECT_TRUE(audio.MusicPlaying());
+        EXPECT_EQ(HeldTracks(), Names{std::filesystem::path(path).filename().string()});
+    }
+    Stop(audio);
 }
 
 TEST_F(MusicPlayerTest, StopAndCloseWithNothingEverOpenedDoNothing) {
