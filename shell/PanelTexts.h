@@ -38,7 +38,7 @@ inline constexpr Link kLabel9 = {"Dex Rattigan on the web: www.example.com/dexra
                                  "https://www.example.com/dexrattigan"};
 
 // His weekly radio show.
-inline constexpr Link kLabel11 = {"Tiny Machines Radio, Fridays with Dex: www.example.org",
+inline constexpr Link kLabel11 = {"Tiny Machines Radio, Fridays: www.example.org/tinymachines",
                                   "https://www.example.org/tinymachines"};
 
 // The game's developer.
