@@ -366,19 +366,25 @@ class Canvas:
         """Plain picture: integer colours, coverage ignored."""
         return [tuple(int(round(clamp(c, 0, 255))) for c in p) for p in self.px]
 
-    def keyed(self, key, threshold=0.5, avoid=None):
+    def keyed(self, key, threshold=0.5, avoid=None, see_through=None):
         """Sprite picture: pixels covered less than threshold get the key
         colour; all others keep their colour, nudged off the key (and off any
-        colour in avoid) so that only background has the key colour."""
+        colour in avoid) so that only background has the key colour, except
+        inside the shape see_through, whose key-coloured pixels stay see-through."""
         bad = {tuple(key)}
         if avoid:
             bad |= {tuple(c) for c in avoid}
         out = []
-        for p, a in zip(self.px, self.a):
+        for i, (p, a) in enumerate(zip(self.px, self.a)):
             if a < threshold:
                 out.append(tuple(key))
                 continue
             c = tuple(int(round(clamp(v, 0, 255))) for v in p)
+            if see_through is not None and c == tuple(key):
+                x, y = i % self.w, i // self.w
+                if see_through(x + 0.5, y + 0.5) < 0:
+                    out.append(c)
+                    continue
             while c in bad:
                 c = tuple(v - 1 if v > 127 else v + 1 for v in c)
             out.append(c)
@@ -984,7 +990,7 @@ def penguin(open_beak):
     c.fill(band(upper, 0.8), INK, ss=4, clip=grow(whole, 0.3))
     c.fill(band(lower, 0.8), INK, ss=4, clip=grow(whole, 0.3))
     c.fill(circle(23.5, 14.6, 0.55), (110, 50, 0), ss=4)  # nostril
-    return c.keyed(WHITE)
+    return c.keyed(WHITE, see_through=patch)
 
 
 # ---------------------------------------------------------------------------
