@@ -122,6 +122,37 @@ TEST(Artwork, BaseGhostSuitsTheRecolouring) {
     }
 }
 
+TEST(Artwork, ThePenguinsWhiteFaceIsSeeThrough) {
+    // Key-coloured pixels enclosed by the head: not connected to the picture's edge.
+    FakePlatform platform;
+    Game game(platform);
+    for (const Surface& penguin : game.pics.pFang) {
+        const int w = 32;
+        const int h = 32;
+        std::set<std::pair<int, int>> outside;
+        std::vector<std::pair<int, int>> stack;
+        for (int i = 0; i < w; ++i) {
+            stack.insert(stack.end(), {{i, 0}, {i, h - 1}, {0, i}, {w - 1, i}});
+        }
+        while (!stack.empty()) {
+            auto [x, y] = stack.back();
+            stack.pop_back();
+            if (x < 0 || y < 0 || x >= w || y >= h || penguin.GetPixel(x, y) != kWhite ||
+                !outside.insert({x, y}).second) {
+                continue;
+            }
+            stack.insert(stack.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+        }
+        int enclosed = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                enclosed += penguin.GetPixel(x, y) == kWhite && outside.count({x, y}) == 0;
+            }
+        }
+        EXPECT_GT(enclosed, 50);
+    }
+}
+
 // --- Sheet preparation ----------------------------------------------------------------------
 
 TEST(Sheets, FramesAreTurnedAndMirroredFromFrameZero) {
