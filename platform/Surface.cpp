@@ -14,6 +14,31 @@ Surface::Surface(int w, int h, Colour fill) : stored_(w, h, fill), drawn_(w, h, 
 void Surface::SetPicture(const Image& picture) {
     stored_ = picture;
     drawn_ = picture;
+    NoteAllChanged();
+}
+
+void Surface::ClearChanges() {
+    changes_.clear();
+    allChanged_ = false;
+}
+
+void Surface::NoteChange(int x, int y, int w, int h) {
+    constexpr std::size_t kMostBlocks = 64; // beyond this, the whole surface is quicker
+    if (!tracking_ || allChanged_) {
+        return;
+    }
+    if (changes_.size() >= kMostBlocks) {
+        NoteAllChanged();
+        return;
+    }
+    changes_.push_back({x, y, w, h});
+}
+
+void Surface::NoteAllChanged() {
+    if (tracking_) {
+        allChanged_ = true;
+        changes_.clear();
+    }
 }
 
 Colour Surface::GetPixel(int x, int y) const {
@@ -23,6 +48,7 @@ Colour Surface::GetPixel(int x, int y) const {
 void Surface::SetPixel(int x, int y, Colour c) {
     if (drawn_.Contains(x, y)) {
         drawn_.At(x, y) = c;
+        NoteChange(x, y, 1, 1);
     }
 }
 
@@ -38,6 +64,7 @@ void Surface::Resize(int w, int h, Colour fill) {
                     &bigger.pixels[static_cast<std::size_t>(y) * w]);
     }
     drawn_ = std::move(bigger);
+    NoteAllChanged();
 }
 
 void Surface::Grow(int w, int h) {
@@ -83,6 +110,7 @@ void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
         BitBlt(dst, x, y, w, h, block, 0, 0, op);
         return;
     }
+    dst.NoteChange(x, y, w, h);
     const Image& s = src.Drawn();
     Image& d = dst.Drawn();
     for (int row = 0; row < h; ++row) {

@@ -68,9 +68,25 @@ class Surface {
     void Resize(int w, int h, Colour fill);
     void Fill(Colour c);
 
+    // Change tracking, for a surface that is shown on the screen: the blocks drawn on it since
+    // the changes were last taken. Off unless switched on.
+    struct Block {
+        int x, y, w, h;
+    };
+    void TrackChanges(bool on) { tracking_ = on; }
+    // True when too much has changed to list: take the whole surface.
+    bool AllChanged() const { return allChanged_; }
+    const std::vector<Block>& Changes() const { return changes_; }
+    void ClearChanges();
+    void NoteChange(int x, int y, int w, int h);
+    void NoteAllChanged();
+
   private:
     Image stored_;
     Image drawn_;
+    bool tracking_ = false;
+    bool allChanged_ = false;
+    std::vector<Block> changes_;
 };
 
 enum class RasterOp { SRCCOPY, SRCAND, SRCPAINT, NOTSRCCOPY };

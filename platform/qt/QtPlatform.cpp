@@ -9,7 +9,9 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QUrl>
 #include <QWindow>
@@ -108,14 +110,17 @@ bool QtGameWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void QtGameWindow::paintEvent(QPaintEvent*) {
+void QtGameWindow::paintEvent(QPaintEvent* event) {
     const Image& pixels = platform_.playfield_.Drawn();
+    if (pixels.width <= 0 || pixels.height <= 0) {
+        return;
+    }
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (pixels.width > 0 && pixels.height > 0) {
-        const QImage frame(reinterpret_cast<const uchar*>(pixels.pixels.data()), pixels.width,
-                           pixels.height, pixels.width * 4, QImage::Format_RGB32);
-        painter.drawImage(0, 0, frame);
+    const QImage frame(reinterpret_cast<const uchar*>(pixels.pixels.data()), pixels.width,
+                       pixels.height, pixels.width * 4, QImage::Format_RGB32);
+    for (const QRect& block : event->region()) {
+        painter.drawImage(block.topLeft(), frame, block);
     }
 }
 
@@ -144,6 +149,7 @@ QtPlatform::QtPlatform()
     : window_(std::make_unique<QtGameWindow>(*this)), audio_(std::make_unique<SdlAudio>()),
       background_(0), random_(std::random_device{}()) {
     clock_.start();
+    playfield_.TrackChanges(true);
     wakeUp_.setSingleShot(true);
     wakeUp_.setTimerType(Qt::PreciseTimer);
     const QColor window = window_->palette().color(QPalette::Window);
@@ -222,9 +228,20 @@ void QtPlatform::ClearPlayfield(Colour background) {
 }
 
 void QtPlatform::Present() {
+    // Only the blocks drawn since the last present are put on the screen, at once: a cue that
+    // holds the game next must find the screen up to date.
     if (!closed_) {
-        window_->repaint();
+        if (playfield_.AllChanged()) {
+            window_->repaint();
+        } else if (!playfield_.Changes().empty()) {
+            QRegion region;
+            for (const Surface::Block& b : playfield_.Changes()) {
+                region += QRect(b.x, b.y, b.w, b.h);
+            }
+            window_->repaint(region);
+        }
     }
+    playfield_.ClearChanges();
 }
 
 void QtPlatform::SetCaption(const std::string& text) {
@@ -323,14 +340,26 @@ std::int16_t QtPlatform::GetKeyState(int keyCode) {
 
 std::int32_t QtPlatform::GetTickCount() {
     // A 32-bit count of milliseconds that wraps; the game compares ticks by differences.
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(clock_.elapsed()));
+    const auto tick = static_cast<std::int32_t>(static_cast<std::uint32_t>(clock_.elapsed()));
+    if (tick != lastTick_) {
+        lastTick_ = tick;
+        pumpsSinceNewTick_ = 0;
+    }
+    return tick;
 }
 
 void QtPlatform::DoEvents() {
-    // Handle what is pending; with nothing pending wait for an event, but at most 1 ms.
-    wakeUp_.start(1);
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    wakeUp_.stop();
+    // Handle what is pending; with nothing pending wait for an event, but at most 1 ms. Right
+    // after the tick counter has moved on, a waiting loop may just have reached its deadline:
+    // the next two pumps only handle what is pending, so that the frame starts on time instead
+    // of after a sleep that the system may stretch well past a millisecond.
+    if (pumpsSinceNewTick_++ < 2) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    } else {
+        wakeUp_.start(1);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        wakeUp_.stop();
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (paintRequested_ && handlers_ != nullptr && !closed_) {
         paintRequested_ = false;

@@ -116,6 +116,8 @@ class QtPlatform final : public Platform, public QObject {
     double pendingHeight_ = 0;
     std::bitset<256> keysDown_;
     QElapsedTimer clock_;
+    std::int32_t lastTick_ = 0;
+    int pumpsSinceNewTick_ = 0;
     QTimer wakeUp_;
     std::mt19937 random_;
 };
