@@ -54,17 +54,23 @@ def test_pause_help_and_escape(program):
         start_game(d, program)
         time.sleep(START_CUE_SECONDS + 0.5)
         d.key("p")
-        time.sleep(0.4)
-        first = d.screenshot("paused_1")
-        time.sleep(0.8)
-        second = d.screenshot("paused_2")
         x, y, w, h = d.geometry()
-        assert first.region(x, y, w, h) == second.region(x, y, w, h), "the game moved while paused"
+        # Paused: the playfield stands still (a cue that holds the game may delay the key).
+        shots = []
+
+        def still():
+            time.sleep(0.5)
+            shots.append(d.screenshot(f"paused_{len(shots)}").region(x, y, w, h))
+            return len(shots) >= 2 and shots[-1] == shots[-2]
+        d.wait_for(still, 10, "the game to stand still")
+        frozen = shots[-1]
+        time.sleep(0.8)
+        assert d.screenshot("still_paused").region(x, y, w, h) == frozen, "moved while paused"
         # Resumed: the ghosts move on.
         d.key("p")
-        time.sleep(0.8)
-        third = d.screenshot("resumed")
-        assert third.region(x, y, w, h) != second.region(x, y, w, h), "the game did not resume"
+        d.wait_for(lambda: (time.sleep(0.3) or
+                            d.screenshot("resumed").region(x, y, w, h) != frozen),
+                   10, "the game to resume")
         # F1 opens the help box titled "Zibo"; the game waits behind it.
         d.key("F1")
         box = d.wait_for(lambda: find_exact(d, "Zibo"), 10, "the help box")
