@@ -1,8 +1,50 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and its tests, and runs every test.
+# Installs what is missing, builds the game and its tests and runs every test; then builds and
+# runs the whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/),
+# failing on any report; then plays the soak test (tests/soak/, about 11 minutes).
+# ZIBO_SOAK_MINUTES=0 skips the soak test; any other number sets its length.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash tools/setup.sh
+started=$SECONDS
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 ctest --test-dir build --output-on-failure
+
+# The sanitizers' reports go to files, one per process: any file there fails the run, even
+# from a process whose exit status nobody checks. LeakSanitizer ignores only the third-party
+# leaks listed (and explained) in tests/sanitizers/lsan.supp.
+logs=$PWD/build-asan/sanitizer-reports
+sanitized() {
+  ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:log_path=$logs/asan" \
+  LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0" \
+  UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1:log_path=$logs/ubsan" \
+    "$@"
+}
+rm -rf "$logs"
+mkdir -p "$logs"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIBO_SANITIZE=ON
+status=0
+sanitized cmake --build build-asan || status=$?
+if [ $status -eq 0 ]; then
+  sanitized ctest --test-dir build-asan --output-on-failure || status=$?
+fi
+if [ -n "$(ls -A "$logs")" ]; then
+  echo "Sanitizer reports:"
+  for report in "$logs"/*; do
+    echo "=== $report"
+    cat "$report"
+  done
+  status=1
+fi
+if [ $status -ne 0 ]; then
+  echo "The sanitizer build or its tests failed."
+  exit $status
+fi
+
+minutes=${ZIBO_SOAK_MINUTES:-10.5}
+if [ "$minutes" != "0" ]; then
+  python3 tests/soak/soak.py build/bin/zibo --minutes "$minutes"
+fi
+echo "test.sh: everything passed in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s"

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libsdl2-mixer-dev libgtest-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool imagemagick python3 libx11-6
+  desktop-file-utils x11-utils twm
 )
 
 missing=()
