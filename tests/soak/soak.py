@@ -1,0 +1,440 @@
+"""Soak test: the real program under Xvfb, played for a long time by a random player.
+
+The player holds and switches arrow keys at random and, now and then, pauses with P, opens the
+help box (F1) or the top-10 box (F3), moves the keyboard focus to another window and back,
+minimises and restores the window through the window manager, and drags the window to another
+size. When a game ends because the lives ran out, the end-of-game boxes are answered and the
+next run of the program starts, until the games together have lasted the time asked for; the
+last game is then ended with Escape.
+
+Every run must end by itself with exit status 0. The program must keep answering: a resize
+springs back, a restored window comes back centred, the ghosts keep moving. Its resident memory
+(VmRSS) may grow by less than 5 MB from the first minute of a game to its end.
+
+Usage: soak.py PROGRAM [--minutes M] [--seed S]
+Needs Xvfb, twm (the window manager that minimises and restores), xdotool, xprop, xmessage
+and ImageMagick's import.
+"""
+
+import argparse
+import os
+import random
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
+import harness  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+GREY = (224, 224, 224)
+STATUS_PREFIX = "Zibo v1.0"
+ARROWS = ("Left", "Right", "Up", "Down")
+GROWTH_LIMIT_KB = 5 * 1024
+FIRST_MINUTE = 60.0
+
+
+def panel_point(x_twips, y_twips):
+    """A point of the options panel in client pixels (the panel sits 120 twips left)."""
+    return round((x_twips - 120) / 15), round(y_twips / 15)
+
+
+LARGE_BUTTON = panel_point(240 + 120 + 6 * 15, 2760 + 720 + 6 * 15)
+START_BUTTON = panel_point(240 + 4680 + 1200, 2760 + 1680 + 180)
+
+
+def rss_kb(pid):
+    """The process's resident memory in kB, or None once it has gone."""
+    try:
+        with open(f"/proc/{pid}/status") as f:
+            for line in f:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1])
+    except OSError:
+        return None
+    return None
+
+
+class Ended(Exception):
+    """The program ended (the game is over); not a failure by itself."""
+
+
+class Run:
+    """One run of the program: one game, driven at random."""
+
+    def __init__(self, d, rng, log):
+        self.d = d
+        self.rng = rng
+        self.log = log
+        self.window = None
+        self.game_start = None
+        self.samples = []       # (seconds since the game started, VmRSS kB) while playing
+        self.actions = {}
+        self.held = set()
+        self.paused = False
+        self.last_sample = 0.0
+
+    # --- plumbing -------------------------------------------------------------------------
+    def x(self, *args):
+        return self.d.run("xdotool", *args, check=False).stdout
+
+    def alive(self):
+        return self.d.program.poll() is None
+
+    def check_alive(self):
+        if not self.alive():
+            raise Ended()
+
+    def count(self, action):
+        self.actions[action] = self.actions.get(action, 0) + 1
+
+    def sample(self, force=False):
+        now = time.time()
+        if not force and now - self.last_sample < 1.0:
+            return
+        self.last_sample = now
+        kb = rss_kb(self.d.program.pid)
+        if kb is not None and self.game_start is not None:
+            self.samples.append((now - self.game_start, kb))
+
+    def sleep(self, seconds):
+        """Waits, sampling memory and watching for the end of the game."""
+        end = time.time() + seconds
+        while True:
+            self.sample()
+            self.check_alive()
+            if self.end_of_game_box():
+                raise Ended()
+            left = end - time.time()
+            if left <= 0:
+                return
+            time.sleep(min(0.2, left))
+
+    def find_exact(self, title):
+        ids = self.x("search", "--onlyvisible", "--name", f"^{title}$").split()
+        return ids[0] if ids else None
+
+    def caption(self):
+        return self.x("getwindowname", self.window).rstrip("\n")
+
+    def frame_geometry(self):
+        """Client position and size (x, y, w, h) in screen pixels."""
+        out = self.x("getwindowgeometry", "--shell", self.window)
+        values = dict(line.split("=", 1) for line in out.split())
+        return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def wm_state(self):
+        out = self.d.run("xprop", "-id", self.window, "WM_STATE", check=False).stdout
+        return "Iconic" if "Iconic" in out else "Normal" if "Normal" in out else out.strip()
+
+    def focus_game(self):
+        x, y, w, h = self.frame_geometry()
+        self.x("mousemove", str(x + w // 2), str(y + h // 2))
+        self.x("windowfocus", "--sync", self.window)
+
+    def release_keys(self):
+        for key in list(self.held):
+            self.x("keyup", key)
+        self.held.clear()
+
+    def press(self, key):
+        """A key press and release delivered to the focused window, as from the keyboard."""
+        self.x("key", key)
+
+    def wait_for(self, probe, seconds, what):
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            self.sample()
+            self.check_alive()
+            value = probe()
+            if value:
+                return value
+            time.sleep(0.1)
+        raise AssertionError("timed out waiting for " + what)
+
+    def end_of_game_box(self):
+        """A box nobody asked for: the name prompt or the table that end a game."""
+        return self.any_box()
+
+    # --- the game -------------------------------------------------------------------------
+    def start(self, program, large):
+        self.window = self.d.start(program)
+        self.d.wait_painted(4, 4, GREY)
+        if large:
+            self.d.click(*LARGE_BUTTON)
+        self.d.click(*START_BUTTON)
+        self.wait_for(lambda: self.caption().startswith(STATUS_PREFIX), 20, "the status line")
+        self.game_start = time.time()
+        panel = self.frame_geometry()[2:]
+        self.wait_for(lambda: self.frame_geometry()[2:] != panel, 10, "the maze's window size")
+        time.sleep(0.5)
+        self.maze_size = self.frame_geometry()
+        self.focus_game()
+
+    def maze_geometry(self):
+        """Where and how large the game keeps its window, centred for the maze."""
+        return self.maze_size
+
+    def act(self):
+        roll = self.rng.random()
+        if roll < 0.60:
+            self.steer()
+        elif roll < 0.72:
+            self.pause()
+        elif roll < 0.80:
+            self.change_focus()
+        elif roll < 0.88:
+            self.minimise_and_restore()
+        elif roll < 0.94:
+            self.resize()
+        elif roll < 0.97:
+            self.help_box("F1")
+        else:
+            self.help_box("F3")
+
+    def steer(self):
+        key = self.rng.choice(ARROWS)
+        if self.rng.random() < 0.2 and self.held:
+            # A second arrow held with the first, as a hurried player does.
+            self.x("keydown", key)
+            self.held.add(key)
+        else:
+            self.release_keys()
+            self.x("keydown", key)
+            self.held.add(key)
+        self.count("arrow")
+        self.sleep(self.rng.uniform(0.1, 1.5))
+        if self.rng.random() < 0.3:
+            self.release_keys()
+
+    def pause(self):
+        self.release_keys()
+        self.press("p")
+        self.count("pause")
+        self.sleep(self.rng.uniform(0.5, 4.0))
+        # Resumed by P again or, as the game allows, by any other key.
+        self.press(self.rng.choice(["p", "p", "Return", "space", "a"]))
+
+    def change_focus(self):
+        """The keyboard focus goes to another window for a moment, a key possibly held."""
+        if self.rng.random() < 0.5:
+            self.steer_without_release()
+        other = self.d.other_window
+        ox, oy, ow, oh = (int(v) for v in self.other_geometry())
+        self.x("mousemove", str(ox + ow // 2), str(oy + oh // 2))
+        self.x("windowfocus", "--sync", other)
+        self.count("focus")
+        self.sleep(self.rng.uniform(0.5, 3.0))
+        self.release_keys()  # released while another window has the keyboard
+        self.focus_game()
+
+    def steer_without_release(self):
+        key = self.rng.choice(ARROWS)
+        self.x("keydown", key)
+        self.held.add(key)
+
+    def other_geometry(self):
+        out = self.x("getwindowgeometry", "--shell", self.d.other_window)
+        values = dict(line.split("=", 1) for line in out.split())
+        return values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]
+
+    def minimise_and_restore(self):
+        """Moved off centre, minimised, restored: the game comes back centred, same size."""
+        self.release_keys()
+        place = self.maze_geometry()
+        self.x("windowmove", self.window, str(self.rng.randint(0, 200)),
+               str(self.rng.randint(0, 150)))
+        self.sleep(0.3)
+        self.x("windowminimize", "--sync", self.window)
+        self.wait_for(lambda: self.wm_state() == "Iconic", 10, "the window to be minimised")
+        self.count("minimise")
+        self.sleep(self.rng.uniform(1.0, 4.0))
+        self.x("windowmap", "--sync", self.window)
+        self.wait_for(lambda: self.wm_state() == "Normal", 10, "the window to be restored")
+        self.wait_for(lambda: self.frame_geometry() == place, 10,
+                      f"the restored window to be centred again at {place}")
+        self.focus_game()
+
+    def resize(self):
+        """Dragged to another size: the window springs back to the maze's size at once."""
+        size = self.maze_geometry()[2:]
+        w = max(200, size[0] + self.rng.randint(-300, 200))
+        h = max(150, size[1] + self.rng.randint(-250, 150))
+        self.x("windowsize", self.window, str(w), str(h))
+        self.count("resize")
+        self.wait_for(lambda: self.frame_geometry() == self.maze_geometry(), 10,
+                      "the window to spring back to the maze's size")
+
+    def help_box(self, key):
+        """F1 (help) or F3 (top 10) opens a box that holds the game until it is closed."""
+        self.release_keys()
+        self.press(key)
+        self.wait_for(self.any_box, 10, f"a box after {key}")
+        self.count(key)
+        self.sleep_in_box(self.rng.uniform(0.2, 1.0))
+        self.close_boxes()
+        self.focus_game()
+
+    def any_box(self):
+        return self.find_exact("Zibo") or self.find_exact("Top 10 Scores")
+
+    def sleep_in_box(self, seconds):
+        end = time.time() + seconds
+        while time.time() < end:
+            self.sample()
+            self.check_alive()
+            time.sleep(0.1)
+
+    def close_boxes(self):
+        """Closes boxes with Return until none is left (a game that just ended may open more)."""
+        deadline = time.time() + 20
+        while time.time() < deadline:
+            self.check_alive()
+            box = self.any_box()
+            if not box:
+                return
+            self.x("windowfocus", "--sync", box)
+            self.press("Return")
+            time.sleep(0.3)
+        raise AssertionError("a box does not close")
+
+    def still_moving(self):
+        """The ghosts move in every frame: two looks a moment apart differ."""
+        x, y, w, h = self.frame_geometry()
+        first = self.d.screenshot("soak_a").region(x, y, w, h)
+
+        def moved():
+            time.sleep(0.3)
+            return self.d.screenshot("soak_b").region(x, y, w, h) != first
+        # The start cue after a lost life holds the game for a few seconds.
+        self.wait_for(moved, 10, "the ghosts to move (the game looks frozen)")
+
+    def finish_game(self):
+        """Answers the end-of-game boxes (the name, the table) until the program ends."""
+        self.release_keys()
+        deadline = time.time() + 60
+        while self.alive() and time.time() < deadline:
+            box = self.end_of_game_box()
+            if box:
+                self.x("windowfocus", "--sync", box)
+                if self.find_exact("Zibo") == box:
+                    self.x("type", "--delay", "30", "Soak")
+                self.press("Return")
+                self.count("end box")
+                time.sleep(0.5)
+            else:
+                time.sleep(0.2)
+        return self.d.wait_exit(20)
+
+    def quit_game(self):
+        self.release_keys()
+        self.focus_game()
+        self.press("Escape")
+        return self.d.wait_exit(20)
+
+
+def play(program, minutes, seed):
+    rng = random.Random(seed)
+    runs = []
+    played = 0.0
+    target = minutes * 60.0
+    with harness.Display() as d:
+        quiet = dict(d.env, LANG="C", LC_ALL="C")
+        wm = subprocess.Popen(["twm", "-f", os.path.join(HERE, "twmrc")], env=quiet,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        other = subprocess.Popen(["xmessage", "-geometry", "+20+20", "another window"],
+                                 env=quiet, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+        try:
+            d.other_window = d.wait_for(lambda: (d.run(
+                "xdotool", "search", "--onlyvisible", "--class", "xmessage",
+                check=False).stdout.split() or [None])[0], 20, "the other window")
+            while played < target:
+                run = Run(d, rng, log=None)
+                run.start(program, large=rng.random() < 0.5)
+                ended_by_game = False
+                last_check = time.time()
+                try:
+                    while time.time() - run.game_start + played < target:
+                        run.act()
+                        if time.time() - last_check > 15:
+                            run.still_moving()
+                            last_check = time.time()
+                except Ended:
+                    ended_by_game = True
+                run.sample(force=True)
+                length = time.time() - run.game_start
+                if ended_by_game:
+                    status = run.finish_game()
+                    how = "lives out"
+                else:
+                    status = run.quit_game()
+                    how = "Escape"
+                played += length
+                record = summarise(run, length, how, status)
+                runs.append(record)
+                print(format_run(len(runs), record), flush=True)
+                assert status == 0, f"run {len(runs)} ended with status {status}"
+                d.program = None
+        finally:
+            for process in (other, wm):
+                process.terminate()
+                process.wait(timeout=10)
+    return runs, played
+
+
+def summarise(run, length, how, status):
+    samples = run.samples
+    at_minute = next((kb for t, kb in samples if t >= FIRST_MINUTE), None)
+    return {
+        "length": length,
+        "how": how,
+        "status": status,
+        "first": samples[0][1] if samples else None,
+        "minute": at_minute,
+        "end": samples[-1][1] if samples else None,
+        "peak": max((kb for _, kb in samples), default=None),
+        "actions": dict(run.actions),
+    }
+
+
+def format_run(number, r):
+    growth = "" if r["minute"] is None else f", growth {(r['end'] - r['minute']) / 1024:+.1f} MB"
+    minute = "-" if r["minute"] is None else f"{r['minute'] / 1024:.1f} MB"
+    actions = ", ".join(f"{k} {v}" for k, v in sorted(r["actions"].items()))
+    return (f"run {number}: {r['length']:.0f} s, ended by {r['how']}, status {r['status']}; "
+            f"VmRSS at start {r['first'] / 1024:.1f} MB, at 1 min {minute}, "
+            f"at end {r['end'] / 1024:.1f} MB{growth}; {actions}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("program")
+    parser.add_argument("--minutes", type=float, default=10.5,
+                        help="total length of the games played (default 10.5)")
+    parser.add_argument("--seed", type=int, default=None)
+    args = parser.parse_args()
+    seed = args.seed if args.seed is not None else int(time.time())
+    print(f"soak: {args.minutes} minutes of play, seed {seed}", flush=True)
+    failures = []
+    try:
+        runs, played = play(args.program, args.minutes, seed)
+    except Exception as error:  # noqa: BLE001 - reported below and counted as a failure
+        import traceback
+        traceback.print_exc()
+        print(f"FAIL soak (seed {seed}): {error}")
+        print("0 passed, 1 failed")
+        sys.exit(1)
+    for number, r in enumerate(runs, 1):
+        if r["minute"] is not None and r["end"] - r["minute"] >= GROWTH_LIMIT_KB:
+            failures.append(f"run {number} grew by {(r['end'] - r['minute']) / 1024:.1f} MB "
+                            "after its first minute")
+    print(f"soak: {played / 60:.1f} minutes of play in {len(runs)} runs")
+    for failure in failures:
+        print("FAIL", failure)
+    print(f"{0 if failures else 1} passed, {1 if failures else 0} failed")
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()
