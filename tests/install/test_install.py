@@ -156,6 +156,18 @@ def open_files(pid):
 
 def start_and_close(command, folder, extra_env):
     """Starts COMMAND from an empty working directory, waits for the window, closes it."""
+    try:
+        start_and_close_once(command, folder, extra_env)
+    except AssertionError as failure:
+        # Another X server of this machine ending just as ours starts can take our display
+        # from under us; that says nothing about the game, so it gets one more try.
+        if "could not connect to display" not in str(failure):
+            raise
+        print("note: the X server went away at start; trying once more", flush=True)
+        start_and_close_once(command, folder, extra_env)
+
+
+def start_and_close_once(command, folder, extra_env):
     with harness.Display() as d:
         elsewhere = tempfile.mkdtemp(dir=d.tmp, prefix="elsewhere-")
         env = dict(d.env)
