@@ -43,8 +43,10 @@ if [ $status -ne 0 ]; then
   exit $status
 fi
 
+echo "test.sh: both builds and their tests took $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s"
+
 minutes=${ZIBO_SOAK_MINUTES:-10.5}
 if [ "$minutes" != "0" ]; then
-  python3 tests/soak/soak.py build/bin/zibo --minutes "$minutes"
+  python3 tests/soak/soak.py "$PWD/build/bin/zibo" --minutes "$minutes"
 fi
 echo "test.sh: everything passed in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s"

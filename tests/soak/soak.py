@@ -149,6 +149,8 @@ class Run:
             value = probe()
             if value:
                 return value
+            if self.end_of_game_box():
+                raise Ended()
             time.sleep(0.1)
         raise AssertionError("timed out waiting for " + what)
 
@@ -376,6 +378,14 @@ def play(program, minutes, seed):
                 print(format_run(len(runs), record), flush=True)
                 assert status == 0, f"run {len(runs)} ended with status {status}"
                 d.program = None
+        except Exception:
+            # What the program said in the failing run, before its folder goes.
+            try:
+                with open(os.path.join(d.tmp, "program.log")) as f:
+                    print("the program's output:\n" + f.read()[-5000:], flush=True)
+            except OSError:
+                pass
+            raise
         finally:
             for process in (other, wm):
                 process.terminate()
@@ -418,7 +428,7 @@ def main():
     print(f"soak: {args.minutes} minutes of play, seed {seed}", flush=True)
     failures = []
     try:
-        runs, played = play(args.program, args.minutes, seed)
+        runs, played = play(os.path.abspath(args.program), args.minutes, seed)
     except Exception as error:  # noqa: BLE001 - reported below and counted as a failure
         import traceback
         traceback.print_exc()
