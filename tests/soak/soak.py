@@ -162,15 +162,23 @@ class Run:
     def start(self, program, large):
         self.window = self.d.start(program)
         self.d.wait_painted(4, 4, GREY)
+        panel = self.frame_geometry()[2:]
         if large:
             self.d.click(*LARGE_BUTTON)
         self.d.click(*START_BUTTON)
         self.wait_for(lambda: self.caption().startswith(STATUS_PREFIX), 20, "the status line")
         self.game_start = time.time()
-        panel = self.frame_geometry()[2:]
         self.wait_for(lambda: self.frame_geometry()[2:] != panel, 10, "the maze's window size")
-        time.sleep(0.5)
-        self.maze_size = self.frame_geometry()
+        # Sized, then centred: the place is known once two looks agree.
+        self.maze_size = None
+
+        def settled():
+            before = self.frame_geometry()
+            time.sleep(0.3)
+            now = self.frame_geometry()
+            self.maze_size = now
+            return before == now
+        self.wait_for(settled, 10, "the window to settle on the maze")
         self.focus_game()
 
     def maze_geometry(self):
