@@ -71,8 +71,9 @@ class Run:
         self.samples = []       # (seconds since the game started, VmRSS kB) while playing
         self.actions = {}
         self.held = set()
-        self.paused = False
         self.last_sample = 0.0
+        self.stage = None          # (lives, level) as the status line last showed them
+        self.stage_changed = 0.0
 
     # --- plumbing -------------------------------------------------------------------------
     def x(self, *args):
@@ -248,8 +249,26 @@ class Run:
         values = dict(line.split("=", 1) for line in out.split())
         return values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]
 
+    def in_held_moment(self):
+        """Whether the game may be inside a cue it waits for, pumping no events.
+
+        The start cue (3.4 s) follows the start of every game, life and level, and the caught
+        cue (1.7 s) a lost life. A window minimised and restored within such a moment is never
+        seen minimised by the program (the toolkit reads the window's state when it gets to the
+        events), so the restore check is only made outside them.
+        """
+        caption = self.caption()
+        stage = tuple(part for part in caption.split() if part.isdigit())[:2]  # lives, level
+        now = time.time()
+        if stage != self.stage:
+            self.stage, self.stage_changed = stage, now
+        return now - max(self.stage_changed, self.game_start) < 6.0
+
     def minimise_and_restore(self):
         """Moved off centre, minimised, restored: the game comes back centred, same size."""
+        if self.in_held_moment():
+            self.steer()
+            return
         self.release_keys()
         place = self.maze_geometry()
         self.x("windowmove", self.window, str(self.rng.randint(0, 200)),
@@ -258,7 +277,8 @@ class Run:
         self.x("windowminimize", "--sync", self.window)
         self.wait_for(lambda: self.wm_state() == "Iconic", 10, "the window to be minimised")
         self.count("minimise")
-        self.sleep(self.rng.uniform(1.0, 4.0))
+        # Longer than the short cues (ghost eaten, extra life) that may hold the game meanwhile.
+        self.sleep(self.rng.uniform(1.5, 4.0))
         self.x("windowmap", "--sync", self.window)
         self.wait_for(lambda: self.wm_state() == "Normal", 10, "the window to be restored")
         self.wait_for(lambda: self.frame_geometry() == place, 10,
