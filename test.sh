@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and its tests and runs every test; then builds and
 # runs the whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/),
-# failing on any report; then plays the soak test (tests/soak/, about 11 minutes).
-# ZIBO_SOAK_MINUTES=0 skips the soak test; any other number sets its length.
+# failing on any report. The soak test (tests/soak/, about 11 minutes of random play) has its own
+# command: ZIBO_SOAK_MINUTES=10.5 ./test.sh runs it after everything else.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash tools/setup.sh
@@ -45,7 +45,7 @@ fi
 
 echo "test.sh: both builds and their tests took $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s"
 
-minutes=${ZIBO_SOAK_MINUTES:-10.5}
+minutes=${ZIBO_SOAK_MINUTES:-0}
 if [ "$minutes" != "0" ]; then
   python3 tests/soak/soak.py "$PWD/build/bin/zibo" --minutes "$minutes"
 fi
