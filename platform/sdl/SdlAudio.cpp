@@ -50,6 +50,9 @@ std::vector<Uint8> BeepWav() {
 } // namespace
 
 SdlAudio::SdlAudio() {
+    // SDL would otherwise catch SIGINT and SIGTERM and turn them into a quit event that no one
+    // reads: Ctrl+C and kill must end the program as they end any other.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return; // no audio system at all: silent
     }
