@@ -19,8 +19,6 @@
 // panel has been painted.
 
 #include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -47,9 +45,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "shell/Handlers.h"
 #include "shell/Window.h"
-#include "shell/qt/OptionsPanel.h"
-
-#include "assets/icon.xpm"
+#include "shell/qt/ProgramWindow.h"
 
 extern char** environ;
 
@@ -364,18 +360,8 @@ Figures Summarise(const std::vector<Run>& runs, const std::vector<std::int16_t>&
 int StartupChild(int argc, char** argv) {
     const std::int64_t entered = NowUs();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zibo the Brolk Man"));
-
-    zibo::QtPlatform platform;
-    zibo::Game game(platform);
-    zibo::FormHandlers handlers(game);
-    platform.SetHandlers(&handlers);
-
-    QWidget* window = platform.Window();
-    window->setWindowIcon(QIcon(QPixmap(icon_xpm)));
-    window->resize(static_cast<int>(std::lround(7695 / platform.TwipsPerPixelX())),
-                   static_cast<int>(std::lround(5040 / platform.TwipsPerPixelY())));
-    zibo::OptionsPanel panel(game, window);
+    zibo::NameApplication();
+    zibo::ProgramWindow program;
 
     // The panel counts as shown once its frame has had a paint event handled.
     struct PaintSpy : QObject {
@@ -387,11 +373,9 @@ int StartupChild(int argc, char** argv) {
             return false;
         }
     } spy;
-    panel.fraOptions->installEventFilter(&spy);
+    program.panel.fraOptions->installEventFilter(&spy);
 
-    platform.ShowWindow();
-    QCoreApplication::processEvents();
-    zibo::CenterWindow(game);
+    program.Show();
     const std::int64_t giveUp = NowUs() + 10'000'000;
     while (!spy.painted && NowUs() < giveUp) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);

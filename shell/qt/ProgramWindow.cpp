@@ -1,0 +1,41 @@
+#include "shell/qt/ProgramWindow.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <cmath>
+
+#include "shell/Window.h"
+
+#include "assets/icon.xpm"
+
+namespace zibo {
+
+void NameApplication() {
+    QApplication::setApplicationName(QStringLiteral("Zibo the Brolk Man"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("zibo"));
+}
+
+namespace {
+
+// The window's icon and its client size before the panel goes on it: 7695 × 5040 twips.
+QWidget* PreparedWindow(QtPlatform& platform, FormHandlers& handlers) {
+    platform.SetHandlers(&handlers);
+    QWidget* window = platform.Window();
+    window->setWindowIcon(QIcon(QPixmap(icon_xpm)));
+    window->resize(static_cast<int>(std::lround(7695 / platform.TwipsPerPixelX())),
+                   static_cast<int>(std::lround(5040 / platform.TwipsPerPixelY())));
+    return window;
+}
+
+} // namespace
+
+ProgramWindow::ProgramWindow() : panel(game, PreparedWindow(platform, handlers)) {}
+
+void ProgramWindow::Show() {
+    platform.ShowWindow();
+    QCoreApplication::processEvents();
+    CenterWindow(game); // the frame is known once the window is shown
+}
+
+} // namespace zibo

@@ -1,0 +1,28 @@
+#pragma once
+
+// The program as it starts: the real platform, the game, the window's handlers and the options
+// panel laid on the window. The game and the start-up benchmark both start through this, so the
+// benchmark measures exactly what a player waits for.
+
+#include "game/Game.h"
+#include "platform/qt/QtPlatform.h"
+#include "shell/Handlers.h"
+#include "shell/qt/OptionsPanel.h"
+
+namespace zibo {
+
+// Names the application (the boxes' title, the desktop entry it belongs to). Call once the
+// QApplication exists.
+void NameApplication();
+
+struct ProgramWindow {
+    ProgramWindow(); // the window with its icon, sized to the panel, not yet shown
+    void Show();     // shows the window and centres it on the screen
+
+    QtPlatform platform;
+    Game game{platform};
+    FormHandlers handlers{game};
+    OptionsPanel panel;
+};
+
+} // namespace zibo
