@@ -7,6 +7,7 @@
 
 #include "platform/FakePlatform.h"
 #include "shell/Music.h"
+#include "shell/PanelTexts.h"
 
 namespace zibo {
 namespace {
@@ -14,23 +15,6 @@ namespace {
 using Calls = std::vector<std::string>;
 
 const char* const kPrompt = "      Hear all about Zibo - select your poison...";
-
-// Each title and the file it plays, in the order the titles are added to the list.
-struct TitleFile {
-    const char* title;
-    const char* file;
-};
-constexpr TitleFile kTitleFiles[] = {
-    {"Power-Up Rush", "\\Support\\6.mp3"},
-    {"Pellet Parade", "\\Support\\1.mp3"},
-    {"Ghost Town Shuffle", "\\Support\\5.mp3"},
-    {"Interview: On the Road with Dex", "\\Support\\4.mp3"},
-    {"Interview: Scoring the Maze", "\\Support\\2.mp3"},
-    {"Midnight in the Maze", "\\Support\\3.mp3"},
-    {"Zibo Overture (Intro)", "\\Support\\intro.mp3"},
-    {"Interview: Dex on Radio and Chiptunes", "\\Support\\7.mp3"},
-    {"Last Life Lullaby", "\\Support\\8.mp3"},
-};
 
 Calls Start(const std::string& path) {
     return {"file " + path, "open", "play"};
@@ -51,7 +35,7 @@ TEST_F(MusicTest, FormLoadAddsTheTitlesInEntryOrderThenStartsTheIntro) {
         log.push_back(title);
     });
     Calls titles;
-    for (const TitleFile& entry : kTitleFiles) {
+    for (const Track& entry : kTracks) {
         titles.emplace_back(entry.title);
     }
     EXPECT_EQ(log, titles);
@@ -78,8 +62,8 @@ TEST_F(MusicTest, PlayMatchesTheWholeTitleWithItsCapitals) {
         {"\\Support\\1.mp3", ""},
         {"1", ""},
     };
-    for (const TitleFile& entry : kTitleFiles) {
-        cases.push_back({entry.title, std::string("/opt/zibo") + entry.file});
+    for (const Track& entry : kTracks) {
+        cases.push_back({std::string(entry.title), "/opt/zibo" + std::string(entry.file)});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE("\"" + c.text + "\"");
