@@ -32,6 +32,13 @@ void PaintBackground(QWidget* w, const QColor& colour) {
     w->setAutoFillBackground(true);
 }
 
+// Controls on the "Maze Size" frame let its face show through: the style shades the inside of
+// a frame a little, and a filled control would stand out from it as a lighter strip.
+void PaintOnFrame(QWidget* w, const QColor& colour) {
+    PaintBackground(w, colour);
+    w->setAutoFillBackground(false);
+}
+
 // The panel was laid out for a compact sans-serif face; Liberation Sans has its proportions.
 QFont PanelFont(double points, bool bold = false, bool underline = false) {
     QFont font = QApplication::font();
@@ -153,7 +160,7 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     Command5->setGeometry(Twips(6480, 240, 495, 375));
     Command5->setIcon(QIcon(QPixmap(help_xpm)));
     Command5->setToolTip(QStringLiteral("Help"));
-    PaintBackground(Command5, kLightGrey);
+    PaintOnFrame(Command5, kLightGrey);
     QObject::connect(Command5, &QPushButton::clicked, [this] { Command5_Click(game_); });
 
     optMazeSize[0] =
@@ -166,7 +173,7 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     optMazeSize[1]->setObjectName("optMazeSize1");
     optMazeSize[1]->setGeometry(Twips(120, 720, 3375, 195));
     for (QRadioButton* option : optMazeSize) {
-        PaintBackground(option, kLightGrey);
+        PaintOnFrame(option, kLightGrey);
     }
 
     Label2 = new QLabel(QStringLiteral("The smaller maze takes less time to complete. However, the "
@@ -176,7 +183,7 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     Label2->setGeometry(Twips(120, 1080, 6975, 495));
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    PaintBackground(Label2, kLightGrey);
+    PaintOnFrame(Label2, kLightGrey);
 
     pbOK = new QPushButton(QStringLiteral("&Start the Fight "), fraMazeSize);
     pbOK->setObjectName("pbOK");
