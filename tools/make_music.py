@@ -29,6 +29,8 @@ import sys
 import tempfile
 import wave
 
+from synth import normalise, poly_blep, write_wav
+
 RATE = 22050
 BITRATE_KBPS = 48
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -85,16 +87,6 @@ def place(pc, low):
 
 
 # ---------------------------------------------------------------- voices
-
-def poly_blep(t, dt):
-    if t < dt:
-        t /= dt
-        return t + t - t * t - 1.0
-    if t > 1.0 - dt:
-        t = (t - 1.0) / dt
-        return t * t + t + t + 1.0
-    return 0.0
-
 
 INSTRUMENTS = {
     # wave, duty, attack, decay time, sustain level, release, volume,
@@ -470,12 +462,6 @@ def low_pass(buf, cutoff):
     return buf
 
 
-def normalise(buf, peak_db):
-    peak = max(abs(x) for x in buf) or 1.0
-    g = 10.0 ** (peak_db / 20.0) / peak
-    return [x * g for x in buf]
-
-
 # ---------------------------------------------------------------- speech
 
 def speak(text, voice, speed, pitch, workdir, tag):
@@ -747,16 +733,6 @@ TRACKS = [
 ]
 
 
-def write_wav(path, buf):
-    data = struct.pack("<%dh" % len(buf), *(
-        max(-32767, min(32767, int(round(x * 32767)))) for x in buf))
-    with wave.open(path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(data)
-
-
 def encode(wav_path, mp3_path, title):
     subprocess.run(["lame", "--quiet", "-m", "m", "-b", str(BITRATE_KBPS),
                     "--resample", "22.05", "--tt", title, "--ta", ARTIST,
@@ -793,7 +769,7 @@ def main(argv):
                 continue
             mix = normalise(low_pass(compose(work), 8000.0), -1.5)
             wav_path = os.path.join(keep or work, name[:-4] + ".wav")
-            write_wav(wav_path, mix)
+            write_wav(wav_path, mix, RATE)
             mp3_path = os.path.join(OUT_DIR, name)
             encode(wav_path, mp3_path, title)
             print("%-10s %5.1f s %4d KB  %s" % (

@@ -20,8 +20,8 @@ reproduces the files byte for byte.
 import math
 import os
 import random
-import struct
-import wave
+
+from synth import normalise, poly_blep, write_wav as write_mono_wav
 
 RATE = 22050
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -55,17 +55,6 @@ def envelope(i, n, attack, release):
     if release and i > n - release:
         g = min(g, (n - i) / release)
     return g
-
-
-def poly_blep(t, dt):
-    """Band-limited step correction, keeps high pulse notes from aliasing."""
-    if t < dt:
-        t /= dt
-        return t + t - t * t - 1.0
-    if t > 1.0 - dt:
-        t = (t - 1.0) / dt
-        return t * t + t + t + 1.0
-    return 0.0
 
 
 def tone(buf, start, seconds, freq, vol, wave_kind="pulse", duty=0.5,
@@ -133,12 +122,6 @@ def smooth(buf, cutoff=6000.0):
     return out
 
 
-def normalise(buf, peak_db):
-    peak = max(abs(x) for x in buf) or 1.0
-    gain = 10.0 ** (peak_db / 20.0) / peak
-    return [x * gain for x in buf]
-
-
 def write_wav(name, buf):
     # a couple of milliseconds of fade at both ends, so no cue starts or
     # stops with a click
@@ -146,15 +129,7 @@ def write_wav(name, buf):
     for i in range(edge):
         buf[i] *= i / edge
         buf[-1 - i] *= i / edge
-    path = os.path.join(OUT_DIR, name)
-    frames = b"".join(
-        struct.pack("<h", max(-32767, min(32767, int(round(x * 32767)))))
-        for x in buf)
-    with wave.open(path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(frames)
+    write_mono_wav(os.path.join(OUT_DIR, name), buf, RATE)
     print("%-10s %6.3f s" % (name, len(buf) / RATE))
 
 
