@@ -11,13 +11,15 @@ Only the Python standard library is used. The output is committed:
 
 import math
 import os
-import re
 import struct
 import sys
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+import xpm  # noqa: E402
+
 SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 # The drawing, in the 16 × 16 units of the window icon (x to the right, y down).
@@ -111,17 +113,7 @@ def render(size):
 
 def read_xpm(path):
     """RGBA rows of an XPM picture; the colour None is transparent."""
-    with open(path) as f:
-        strings = re.findall(r'"((?:[^"\\]|\\.)*)"', f.read())
-    w, h, n, cpp = (int(v) for v in strings[0].split()[:4])
-    palette = {}
-    for line in strings[1:1 + n]:
-        key, spec = line[:cpp], line[cpp:].split()
-        value = spec[spec.index("c") + 1]
-        palette[key] = bytes(4) if value.lower() == "none" else bytes(
-            (int(value[1:3], 16), int(value[3:5], 16), int(value[5:7], 16), 255))
-    return [b"".join(palette[line[i * cpp:(i + 1) * cpp]] for i in range(w))
-            for line in strings[1 + n:1 + n + h]]
+    return [b"".join(bytes(pixel) for pixel in row) for row in xpm.read_xpm(path)]
 
 
 def write_png(path, rows):

@@ -9,8 +9,14 @@ import re
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
+
+# The XPM reader is shared with the generators in tools/.
+sys.path.insert(0, os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                 os.pardir, os.pardir, "tools")))
+import xpm  # noqa: E402
 
 TITLE = "Zibo the Brolk Man"
 
@@ -41,20 +47,11 @@ class Shot:
 
 
 def read_xpm(path):
-    """The pixels of one of the game's XPM pictures as a list of rows of (r, g, b)."""
-    with open(path) as f:
-        strings = re.findall(r'"((?:[^"\\]|\\.)*)"', f.read())
-    w, h, n, cpp = (int(v) for v in strings[0].split()[:4])
-    palette = {}
-    for line in strings[1:1 + n]:
-        key, spec = line[:cpp], line[cpp:].split()
-        value = spec[spec.index("c") + 1]
-        palette[key] = (255, 255, 255) if value.lower() == "none" else (
-            int(value[1:3], 16), int(value[3:5], 16), int(value[5:7], 16))
-    rows = []
-    for line in strings[1 + n:1 + n + h]:
-        rows.append([palette[line[i * cpp:(i + 1) * cpp]] for i in range(w)])
-    return rows
+    """The pixels of one of the game's XPM pictures as a list of rows of (r, g, b).
+
+    The transparent colour reads as white."""
+    return [[(255, 255, 255) if a == 0 else (r, g, b) for r, g, b, a in row]
+            for row in xpm.read_xpm(path)]
 
 
 def send_delete_window(display_name, window):
