@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and its tests and runs every test; then builds and
 # runs the whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/),
-# failing on any report. The soak test (tests/soak/, about 11 minutes of random play) has its own
-# command: ZIBO_SOAK_MINUTES=10.5 ./test.sh runs it after everything else.
+# failing on any report; last the soak test (tests/soak/): 10.5 minutes of random play of the
+# real program. ZIBO_SOAK_MINUTES=0 ./test.sh leaves the soak out, another number sets its length.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash tools/setup.sh
@@ -45,7 +45,7 @@ fi
 
 echo "test.sh: both builds and their tests took $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s"
 
-minutes=${ZIBO_SOAK_MINUTES:-0}
+minutes=${ZIBO_SOAK_MINUTES:-10.5}
 if [ "$minutes" != "0" ]; then
   python3 tests/soak/soak.py "$PWD/build/bin/zibo" --minutes "$minutes"
 fi
