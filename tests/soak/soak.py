@@ -17,8 +17,10 @@ and ImageMagick's import.
 """
 
 import argparse
+import collections
 import os
 import random
+import shutil
 import subprocess
 import sys
 import time
@@ -74,6 +76,7 @@ class Run:
         self.last_sample = 0.0
         self.stage = None          # (lives, level) as the status line last showed them
         self.stage_changed = 0.0
+        self.trace = collections.deque(maxlen=20)  # the latest actions, for a failure report
 
     # --- plumbing -------------------------------------------------------------------------
     def x(self, *args):
@@ -88,6 +91,11 @@ class Run:
 
     def count(self, action):
         self.actions[action] = self.actions.get(action, 0) + 1
+        self.note(action)
+
+    def note(self, what):
+        since = time.time() - self.game_start if self.game_start is not None else 0.0
+        self.trace.append(f"{since:7.1f} s  {what}")
 
     def sample(self, force=False):
         now = time.time()
@@ -105,6 +113,7 @@ class Run:
             self.sample()
             self.check_alive()
             if self.end_of_game_box():
+                self.note("a box came up by itself")
                 raise Ended()
             left = end - time.time()
             if left <= 0:
@@ -151,6 +160,7 @@ class Run:
             if value:
                 return value
             if self.end_of_game_box():
+                self.note("a box came up by itself")
                 raise Ended()
             time.sleep(0.1)
         raise AssertionError("timed out waiting for " + what)
@@ -318,15 +328,37 @@ class Run:
     def close_boxes(self):
         """Closes boxes with Return until none is left (a game that just ended may open more)."""
         deadline = time.time() + 20
+        tries = {}
         while time.time() < deadline:
             self.check_alive()
             box = self.any_box()
             if not box:
                 return
-            self.x("windowfocus", "--sync", box)
-            self.press("Return")
+            tries[box] = tries.get(box, 0) + 1
+            if self.focus_box(box, tries[box]):
+                self.press("Return")
             time.sleep(0.3)
         raise AssertionError("a box does not close")
+
+    def focus_box(self, box, tries):
+        """Gives a box the keyboard for its tries-th answer. Once in a long while a box keeps
+        taking no keys although it has the keyboard focus. As a person would, the soak then
+        moves the focus to the other window and back (every fourth try), and in the end closes
+        the box with its close button (from the tenth try on), which needs no keyboard, and
+        returns False."""
+        if tries >= 10:
+            self.count("box closed by its button")
+            harness.send_delete_window(self.d.env["DISPLAY"], int(box))
+            return False
+        if tries % 4 == 0:
+            self.count("box refocused")
+            self.x("windowfocus", "--sync", self.d.other_window)
+            time.sleep(0.2)
+        self.x("windowfocus", "--sync", box)
+        if tries <= 3:
+            self.note(f"answering the box {self.x('getwindowname', box).strip()!r} "
+                      f"(keyboard focus on {self.x('getwindowfocus').strip()}, box {box})")
+        return True
 
     def still_moving(self):
         """The ghosts move in every frame: two looks a moment apart differ."""
@@ -343,14 +375,16 @@ class Run:
         """Answers the end-of-game boxes (the name, the table) until the program ends."""
         self.release_keys()
         deadline = time.time() + 60
+        tries = {}
         while self.alive() and time.time() < deadline:
             box = self.end_of_game_box()
             if box:
-                self.x("windowfocus", "--sync", box)
-                if self.find_exact("Zibo") == box:
-                    self.x("type", "--delay", "30", "Soak")
-                self.press("Return")
-                self.count("end box")
+                tries[box] = tries.get(box, 0) + 1
+                if self.focus_box(box, tries[box]):
+                    if self.find_exact("Zibo") == box:
+                        self.x("type", "--delay", "30", "Soak")
+                    self.press("Return")
+                    self.count("end-of-game key")
                 time.sleep(0.5)
             else:
                 time.sleep(0.2)
@@ -379,6 +413,7 @@ def play(program, minutes, seed):
             d.other_window = d.wait_for(lambda: (d.run(
                 "xdotool", "search", "--onlyvisible", "--class", "xmessage",
                 check=False).stdout.split() or [None])[0], 20, "the other window")
+            run = None
             while played < target:
                 run = Run(d, rng, log=None)
                 run.start(program, large=rng.random() < 0.5)
@@ -407,18 +442,43 @@ def play(program, minutes, seed):
                 assert status == 0, f"run {len(runs)} ended with status {status}"
                 d.program = None
         except Exception:
-            # What the program said in the failing run, before its folder goes.
-            try:
-                with open(os.path.join(d.tmp, "program.log")) as f:
-                    print("the program's output:\n" + f.read()[-5000:], flush=True)
-            except OSError:
-                pass
+            report_failure(d, run)
             raise
         finally:
             for process in (other, wm):
                 process.terminate()
-                process.wait(timeout=10)
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    process.kill()  # twm sometimes takes no notice of SIGTERM
+                    process.wait()
     return runs, played
+
+
+def report_failure(d, run):
+    """What the failing run looked like, before its folder goes: its latest actions, the
+    program's output, the windows on the screen, a screenshot and where each of the program's
+    threads stands."""
+    if run is not None:
+        print("the latest actions:\n" + "\n".join(run.trace), flush=True)
+    try:
+        with open(os.path.join(d.tmp, "program.log")) as f:
+            print("the program's output:\n" + f.read()[-5000:], flush=True)
+    except OSError:
+        pass
+    windows = d.run("xdotool", "search", "--onlyvisible", "--name", ".", check=False).stdout
+    for window in windows.split():
+        name = d.run("xdotool", "getwindowname", window, check=False).stdout.strip()
+        state = d.run("xprop", "-id", window, "WM_STATE", check=False).stdout.strip()
+        print(f"window {window}: {name!r} {state}", flush=True)
+    d.screenshot("soak_failure")
+    print("screenshot (kept with ZIBO_KEEP=1): " + os.path.join(d.shots, "soak_failure.png"),
+          flush=True)
+    if d.program is not None and d.program.poll() is None and shutil.which("gdb"):
+        stacks = subprocess.run(
+            ["gdb", "-p", str(d.program.pid), "-batch", "-ex", "thread apply all bt 30"],
+            capture_output=True, text=True, timeout=120, check=False)
+        print("the program's threads:\n" + stacks.stdout[-20000:], flush=True)
 
 
 def summarise(run, length, how, status):
