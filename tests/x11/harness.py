@@ -91,7 +91,11 @@ def send_delete_window(display_name, window):
 
 
 class Display:
-    """An Xvfb server of its own, with the program started on it."""
+    """An Xvfb server of its own, with the program started on it.
+
+    The server does not reset when its last client leaves: otherwise a program that connects
+    just after a short-lived client such as xdotool has gone may find it resetting and fail to
+    start ("could not connect to display")."""
 
     def __init__(self, width=1280, height=1024):
         self.tmp = tempfile.mkdtemp(prefix="zibo-x11-")
@@ -100,7 +104,7 @@ class Display:
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24",
-             "-nolisten", "tcp", "-dpi", "96"],
+             "-nolisten", "tcp", "-dpi", "96", "-noreset"],
             pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
         os.close(write_fd)
         with os.fdopen(read_fd) as f:
@@ -130,6 +134,12 @@ class Display:
         self.window = self.wait_for(lambda: self.find_window(), 20, "the game window")
         return self.window
 
+    def output(self):
+        """What the program has written to its standard output and error so far."""
+        self.log.flush()
+        with open(self.log.name, errors="replace") as f:
+            return f.read()[-5000:]
+
     def find_window(self):
         out = self.run("xdotool", "search", "--onlyvisible", "--name", "Zibo", check=False).stdout
         ids = out.split()
@@ -143,7 +153,7 @@ class Display:
                 return value
             if self.program is not None and self.program.poll() is not None:
                 raise AssertionError(f"program ended (status {self.program.returncode}) "
-                                     f"while waiting for {what}")
+                                     f"while waiting for {what}; it said:\n{self.output()}")
             time.sleep(0.05)
         raise AssertionError("timed out waiting for " + what)
 
