@@ -196,6 +196,17 @@ class Run:
         """Where and how large the game keeps its window, centred for the maze."""
         return self.maze_size
 
+    def warm_up(self):
+        """Each action once at the start of a game, so that what the toolkit builds on first
+        use (the boxes' fonts and pictures, the buffers of a resized window) counts in the
+        first minute's memory figure and the growth after it shows what play keeps adding."""
+        self.help_box("F1")
+        self.help_box("F3")
+        self.pause()
+        self.resize()
+        self.change_focus()
+        self.minimise_and_restore()
+
     def act(self):
         roll = self.rng.random()
         if roll < 0.60:
@@ -420,6 +431,7 @@ def play(program, minutes, seed):
                 ended_by_game = False
                 last_check = time.time()
                 try:
+                    run.warm_up()
                     while time.time() - run.game_start + played < target:
                         run.act()
                         if time.time() - last_check > 15:
