@@ -151,7 +151,9 @@ class Run:
         """A key press and release delivered to the focused window, as from the keyboard."""
         self.x("key", key)
 
-    def wait_for(self, probe, seconds, what):
+    def wait_for(self, probe, seconds, what, box_ends_game=True):
+        """Waits until probe() gives a value. A box that comes up meanwhile ends the game,
+        unless a box is what is awaited: it may come up between the two looks."""
         deadline = time.time() + seconds
         while time.time() < deadline:
             self.sample()
@@ -159,7 +161,7 @@ class Run:
             value = probe()
             if value:
                 return value
-            if self.end_of_game_box():
+            if box_ends_game and self.end_of_game_box():
                 self.note("a box came up by itself")
                 raise Ended()
             time.sleep(0.1)
@@ -320,7 +322,7 @@ class Run:
         """F1 (help) or F3 (top 10) opens a box that holds the game until it is closed."""
         self.release_keys()
         self.press(key)
-        self.wait_for(self.any_box, 10, f"a box after {key}")
+        self.wait_for(self.any_box, 10, f"a box after {key}", box_ends_game=False)
         self.count(key)
         self.sleep_in_box(self.rng.uniform(0.2, 1.0))
         self.close_boxes()
