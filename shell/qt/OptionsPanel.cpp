@@ -24,19 +24,23 @@ namespace {
 const QColor kLightGrey(224, 224, 224);
 const char* const kComboPrompt = "      Hear all about Zibo - select your poison...";
 
-void PaintBackground(QWidget* w, const QColor& colour) {
+void SetColour(QWidget* w, const QColor& colour) {
     QPalette palette = w->palette();
     palette.setColor(QPalette::Window, colour);
     palette.setColor(QPalette::Button, colour);
     w->setPalette(palette);
+}
+
+void PaintBackground(QWidget* w, const QColor& colour) {
+    SetColour(w, colour);
     w->setAutoFillBackground(true);
 }
 
-// Controls on the "Maze Size" frame let its face show through: the style shades the inside of
-// a frame a little, and a filled control would stand out from it as a lighter strip.
+// Controls on the "Maze Size" frame let its face show through (they fill no background): the
+// style shades the inside of a frame a little, and a filled control would stand out from it as
+// a lighter strip.
 void PaintOnFrame(QWidget* w, const QColor& colour) {
-    PaintBackground(w, colour);
-    w->setAutoFillBackground(false);
+    SetColour(w, colour);
 }
 
 // The panel was laid out for a compact sans-serif face; Liberation Sans has its proportions.
