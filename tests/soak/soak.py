@@ -27,22 +27,17 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
 import harness  # noqa: E402
+from harness import panel_point  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-GREY = (224, 224, 224)
+GREY = harness.PANEL_GREY
 STATUS_PREFIX = "Zibo v1.0"
 ARROWS = ("Left", "Right", "Up", "Down")
 GROWTH_LIMIT_KB = 5 * 1024
 FIRST_MINUTE = 60.0
 
 
-def panel_point(x_twips, y_twips):
-    """A point of the options panel in client pixels (the panel sits 120 twips left)."""
-    return round((x_twips - 120) / 15), round(y_twips / 15)
-
-
 LARGE_BUTTON = panel_point(240 + 120 + 6 * 15, 2760 + 720 + 6 * 15)
-START_BUTTON = panel_point(240 + 4680 + 1200, 2760 + 1680 + 180)
 
 
 def rss_kb(pid):
@@ -178,7 +173,7 @@ class Run:
         panel = self.frame_geometry()[2:]
         if large:
             self.d.click(*LARGE_BUTTON)
-        self.d.click(*START_BUTTON)
+        self.d.click(*harness.START_BUTTON)
         self.wait_for(lambda: self.caption().startswith(STATUS_PREFIX), 20, "the status line")
         self.game_start = time.time()
         self.wait_for(lambda: self.frame_geometry()[2:] != panel, 10, "the maze's window size")
@@ -475,11 +470,7 @@ def report_failure(d, run):
     threads stands."""
     if run is not None:
         print("the latest actions:\n" + "\n".join(run.trace), flush=True)
-    try:
-        with open(os.path.join(d.tmp, "program.log")) as f:
-            print("the program's output:\n" + f.read()[-5000:], flush=True)
-    except OSError:
-        pass
+    print("the program's output:\n" + d.output(), flush=True)
     windows = d.run("xdotool", "search", "--onlyvisible", "--name", ".", check=False).stdout
     for window in windows.split():
         name = d.run("xdotool", "getwindowname", window, check=False).stdout.strip()

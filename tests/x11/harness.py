@@ -19,6 +19,15 @@ sys.path.insert(0, os.path.normpath(os.path.join(os.path.dirname(os.path.abspath
 import xpm  # noqa: E402
 
 TITLE = "Zibo the Brolk Man"
+PANEL_GREY = (224, 224, 224)  # the options panel's face
+
+
+def panel_point(x_twips, y_twips):
+    """A point of the panel, in client pixels (the panel sits 120 twips left of the client)."""
+    return round((x_twips - 120) / 15), round(y_twips / 15)
+
+
+START_BUTTON = panel_point(240 + 4680 + 1200, 2760 + 1680 + 180)  # "Start the Fight"
 
 
 class Shot:
@@ -120,6 +129,7 @@ class Display:
         self.env.pop("WAYLAND_DISPLAY", None)
         self.program = None
         self.window = None
+        self.log = None
 
     def run(self, *args, check=True):
         return subprocess.run(args, env=self.env, check=check, capture_output=True, text=True,
@@ -136,6 +146,8 @@ class Display:
 
     def output(self):
         """What the program has written to its standard output and error so far."""
+        if self.log is None:
+            return ""
         self.log.flush()
         with open(self.log.name, errors="replace") as f:
             return f.read()[-5000:]

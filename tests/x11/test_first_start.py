@@ -8,14 +8,11 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
+from harness import panel_point  # noqa: E402
 from test_game import START_CAPTION, START_CUE_SECONDS, find_exact, score, start_game  # noqa: E402
 
-GREY = (224, 224, 224)
+GREY = harness.PANEL_GREY
 
-
-def panel_point(x_twips, y_twips):
-    """A point of the panel, in client pixels (the panel sits 120 twips left of the client)."""
-    return round((x_twips - 120) / 15), round(y_twips / 15)
 
 
 HELP_BUTTON = panel_point(240 + 6480 + 247, 2760 + 240 + 187)

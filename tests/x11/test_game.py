@@ -7,7 +7,7 @@ import time
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
 
-GREY = (224, 224, 224)
+GREY = harness.PANEL_GREY
 GAP = " " * 25
 START_CAPTION = f"Zibo v1.0{GAP}Lives: 3{GAP}Level 1 of 5{GAP}Score: 0"
 START_CUE_SECONDS = 3.4
@@ -16,7 +16,7 @@ START_CUE_SECONDS = 3.4
 def start_game(d, program):
     d.start(program)
     d.wait_painted(4, 4, GREY)
-    d.click(round((240 - 120 + 4680 + 1200) / 15), round((2760 + 1680 + 180) / 15))
+    d.click(*harness.START_BUTTON)
     d.wait_for(lambda: d.caption() == START_CAPTION, 10, "the status line")
     d.focus()
 

@@ -13,24 +13,20 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
+from harness import panel_point  # noqa: E402
 
-GREY = (224, 224, 224)
+GREY = harness.PANEL_GREY
 TITLES = ["Ghost Town Shuffle", "Interview: Dex on Radio and Chiptunes",
           "Interview: On the Road with Dex", "Interview: Scoring the Maze",
           "Last Life Lullaby", "Midnight in the Maze", "Pellet Parade", "Power-Up Rush",
           "Zibo Overture (Intro)"]
 
 
-def panel_point(x_twips, y_twips):
-    """A point of the panel, in client pixels (the panel sits 120 twips left of the client)."""
-    return round((x_twips - 120) / 15), round(y_twips / 15)
-
 
 COMBO_TEXT = panel_point(1560 + 1500, 2400 + 150)
 COMBO_ARROW = panel_point(1560 + 3735 - 120, 2400 + 150)
 PLAY = panel_point(5400 + 187, 2400 + 127)
 STOP = panel_point(5880 + 187, 2400 + 127)
-START = panel_point(240 + 4680 + 1200, 2760 + 1680 + 180)
 LINKS = [panel_point(1200 + 2767, top + 127) for top in (360, 720, 1080)]
 IMAGE1 = panel_point(6240 + 600, 120 + 540)
 IMAGE2 = panel_point(480 + 600, 120 + 540)
@@ -157,7 +153,7 @@ def test_intro_tracks_play_and_stop_and_the_start_button_stops(program):
         wait_playing(d, "8.mp3")
 
         # The start button stops the music before the game starts.
-        d.click(*START)
+        d.click(*harness.START_BUTTON)
         d.wait_for(lambda: d.geometry()[2] >= 760, 10, "the window to take the maze's size")
         wait_silent(d)
         still_silent(d, 1.0)

@@ -6,14 +6,11 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
+from harness import panel_point  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
-GREY = (224, 224, 224)
+GREY = harness.PANEL_GREY
 
-
-def panel_point(x_twips, y_twips):
-    """A point of the panel, in client pixels (the panel sits 120 twips left of the client)."""
-    return round((x_twips - 120) / 15), round(y_twips / 15)
 
 
 def test_panel_shows_and_closing_ends_the_program(program):
@@ -43,7 +40,7 @@ def test_start_with_large_maze_draws_level_one(program):
         d.start(program)
         d.wait_painted(4, 4, GREY)
         d.click(*panel_point(240 + 120 + 6 * 15, 2760 + 720 + 6 * 15))  # "Large"
-        d.click(*panel_point(240 + 4680 + 1200, 2760 + 1680 + 180))      # "Start the Fight"
+        d.click(*harness.START_BUTTON)
         d.wait_for(lambda: d.geometry()[2] >= 992 and d.geometry()[3] >= 704, 10,
                    "the window to take the large maze's size")
         time.sleep(0.5)
