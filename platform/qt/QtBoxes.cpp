@@ -206,6 +206,13 @@ GameBox::GameBox(QWidget* parent, const QString& title, const QString& text, boo
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    // Wide enough for the title beside the window manager's icon and buttons (title bars
+    // mostly use a bold face).
+    constexpr int kTitleBarButtons = 140;
+    QFont bold = font();
+    bold.setBold(true);
+    buttons->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(title) + kTitleBarButtons -
+                             layout->contentsMargins().left() - layout->contentsMargins().right());
 
     // The whole box, with the window manager's frame, stays on the screen: a text larger than
     // what is left scrolls.

@@ -255,7 +255,7 @@ class Display:
         """A visible window with exactly this title (a box of the game), or None."""
         out = self.run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$",
                        check=False).stdout
-        ids = out.split()
+        ids = [i for i in out.split() if i != self.window]
         return ids[0] if ids else None
 
     def wait_box(self, title, seconds=10):
@@ -425,6 +425,22 @@ def run_checks(checks):
             traceback.print_exc()
     print(f"{passed} passed, {failed} failed")
     sys.exit(1 if failed else 0)
+
+
+# Desktops whose toolkit theme puts icons on dialog buttons (a green arrow on OK, a red cross
+# on Cancel): the KDE theme that Qt itself carries.
+ICON_THEME = {"XDG_CURRENT_DESKTOP": "KDE"}
+
+
+def assert_no_icons(shot, box, name):
+    """The row of buttons at the bottom of a box shows nothing green or red: grey faces, dark
+    text and the blue ring of the focused button only."""
+    x, y, w, h = box
+    for py in range(max(y, y + h - 45), y + h):
+        for px in range(x, x + w):
+            r, g, b = shot.at(px, py)
+            assert not (g - b > 15 and g >= r) and not (r - g > 40 and r - b > 40), \
+                f"{name}: a green or red pixel {r, g, b} among the buttons at {px}, {py}"
 
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, "assets")

@@ -103,6 +103,7 @@ def test_a_maximise_during_a_game_is_undone(program):
 def test_a_resize_under_the_help_box_keeps_the_maze(program):
     for wm in harness.WINDOW_MANAGERS:
         with harness.Display(wm=wm) as d:
+            d.env.update(harness.ICON_THEME)
             maze = maze_window(d, program)
             d.key("F1")
             box = d.wait_box("Zibo")
@@ -111,7 +112,9 @@ def test_a_resize_under_the_help_box_keeps_the_maze(program):
             d.request_size(1000, 800)
             d.wait_for(lambda: d.geometry()[2:] == (1000, 800), 10, "the larger window")
             time.sleep(0.5)
-            far_corner_is_wall(d, d.screenshot(f"help_box_resized_{wm}"), wm)
+            shot = d.screenshot(f"help_box_resized_{wm}")
+            far_corner_is_wall(d, shot, wm)
+            harness.assert_no_icons(shot, d.geometry(box), "help box")
             # Closed, the box lets the game answer: the window springs back to the maze.
             d.answer_box(box, "Return")
             d.wait_for(lambda: d.geometry() == maze, 10, "the maze's size and place again")
@@ -128,6 +131,7 @@ def test_the_end_of_a_game(program):
     box stands over the whole maze whatever size the window is dragged to."""
     for wm in ("openbox", "twm"):
         with harness.Display(wm=wm) as d:
+            d.env.update(harness.ICON_THEME)
             maze_window(d, program)
             seeker = harness.GhostSeeker(d)
             box, lives, moved = None, None, False
@@ -152,7 +156,7 @@ def test_the_end_of_a_game(program):
                     box = d.wait_for(lambda: d.find_box("Zibo"), 6, "the name box", fail=False)
                     moved = False
             time.sleep(1.0)  # the held keys would repeat into the box by now
-            d.screenshot(f"name_box_{wm}")
+            harness.assert_no_icons(d.screenshot(f"name_box_{wm}"), d.geometry(box), "name box")
             seeker.release()
             d.focus(box)
             d.run("xdotool", "type", "--delay", "20", "Tester")
