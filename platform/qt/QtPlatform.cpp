@@ -217,7 +217,7 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
         }
         // Keys typed before a box opened are not the box's, nor is the auto-repeat of a key
         // that went down before it: a player still steering at the end of a game types nothing.
-        if (droppingKeys_) {
+        if (droppingInput_) {
             return true;
         }
         const int id = KeyId(*key);
@@ -226,7 +226,9 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
         } else if (boxesOpen_ > 0) {
             // A repeat is a release and a press at the same moment; the toolkit does not
             // always tell it as one.
-            const bool repeat = key->isAutoRepeat() || lastRelease_[id] == key->timestamp();
+            const auto released = lastRelease_.find(id);
+            const bool repeat = key->isAutoRepeat() || (released != lastRelease_.end() &&
+                                                        released->second == key->timestamp());
             if (!repeat) {
                 pressedInBox_.insert(id);
             } else if (pressedInBox_.count(id) == 0) {
@@ -247,6 +249,9 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (type == QEvent::ApplicationDeactivate) {
         keysDown_.reset(); // releases are not seen while another application has the keyboard
+    } else if (droppingInput_ && (type == QEvent::MouseButtonPress ||
+                                  type == QEvent::MouseButtonDblClick || type == QEvent::Wheel)) {
+        return true; // a click meant for what the box is about to cover
     }
     return QObject::eventFilter(watched, event);
 }
@@ -552,11 +557,12 @@ bool QtPlatform::MusicPlaying() const {
 
 void QtPlatform::OpenBox() {
     ++boxesOpen_;
-    // What is pending goes by now, its keys unseen (in the last moment of play a cue may have
-    // held the game while keys were typed); a key still held does not repeat into the box.
-    droppingKeys_ = true;
+    // What is pending goes by now, its keys and clicks unseen (in the last moment of play a
+    // cue may have held the game while keys were typed); a key still held does not repeat
+    // into the box.
+    droppingInput_ = true;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    droppingKeys_ = false;
+    droppingInput_ = false;
     pressedInBox_.clear();
 }
 

@@ -135,7 +135,7 @@ class QtPlatform final : public Platform, public QObject {
     // The keys that went down while the open box was up: only their auto-repeat is its.
     std::set<int> pressedInBox_;
     std::map<int, quint64> lastRelease_; // when each key was last let go
-    bool droppingKeys_ = false;
+    bool droppingInput_ = false;         // while what was pending before a box goes by
     mutable QMargins frame_;
     bool filled_ = false; // maximised or full screen by the window manager, not yet undone
     bool hasPendingSize_ = false;
