@@ -26,6 +26,15 @@ def far_corner_is_wall(d, shot, name):
         f"{name}: the maze's far corner at {x}, {y} + the maze is not drawn (see {shot.path})"
 
 
+def drag_smaller_then_larger(d):
+    """The window dragged to a size smaller than the maze, then larger than it (while a box
+    holds the game, the window keeps each size)."""
+    for size in [(300, 200), (1000, 800)]:
+        d.request_size(*size)
+        d.wait_for(lambda: d.geometry()[2:] == size, 10, f"the window at {size}")
+    time.sleep(0.5)
+
+
 def settled_geometry(d):
     """The client geometry once two looks a moment apart agree."""
     looks = [d.geometry()]
@@ -55,7 +64,7 @@ def test_the_outer_frame_opens_centred(program):
 
 def test_before_a_game_a_resize_shows_black_beyond_the_panel_and_maximise_changes_nothing(
         program):
-    for wm in ("openbox", "twm"):
+    for wm in harness.WINDOW_MANAGERS:
         with harness.Display(wm=wm) as d:
             d.start(program)
             d.wait_painted(4, 4, GREY)
@@ -107,11 +116,7 @@ def test_a_resize_under_the_help_box_keeps_the_maze(program):
             maze = maze_window(d, program)
             d.key("F1")
             box = d.wait_box("Zibo")
-            d.request_size(300, 200)
-            d.wait_for(lambda: d.geometry()[2:] == (300, 200), 10, "the smaller window")
-            d.request_size(1000, 800)
-            d.wait_for(lambda: d.geometry()[2:] == (1000, 800), 10, "the larger window")
-            time.sleep(0.5)
+            drag_smaller_then_larger(d)
             shot = d.screenshot(f"help_box_resized_{wm}")
             far_corner_is_wall(d, shot, wm)
             harness.assert_no_icons(shot, d.geometry(box), "help box")
@@ -162,11 +167,7 @@ def test_the_end_of_a_game(program):
             d.run("xdotool", "type", "--delay", "20", "Tester")
             d.key("Return")
             table = d.wait_box("Top 10 Scores")
-            d.request_size(300, 200)
-            d.wait_for(lambda: d.geometry()[2:] == (300, 200), 10, "the smaller window")
-            d.request_size(1000, 800)
-            d.wait_for(lambda: d.geometry()[2:] == (1000, 800), 10, "the larger window")
-            time.sleep(0.5)
+            drag_smaller_then_larger(d)
             far_corner_is_wall(d, d.screenshot(f"top10_resized_{wm}"), wm)
             d.answer_box(table, "Return")
             assert d.wait_exit() == 0
