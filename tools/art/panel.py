@@ -99,6 +99,13 @@ def icon(name):
 
 PW, PH = 162, 146
 
+# The poster's lettering, centred: text, top, letter height, colour, outline width, shadow
+# offset and the space between letters (in letter heights).
+POSTER_NAME = [
+    ("DEX", 6, 33, (255, 236, 80), 2.6, 3, 0.2),
+    ("RATTIGAN", 46, 19, (255, 255, 240), 2.2, 2, 0.16),
+]
+
 
 def poster():
     """Image1: a gig poster with the name, a guitar and an amplifier."""
@@ -140,32 +147,21 @@ def poster():
     c.fill(rect(ax0 + 20, ay1 - 16, ax1 - 20, ay1 - 10, 1.5), (236, 200, 90))
     # the guitar leaning on the amp
     guitar.big(c, 44.0, 118.0, 118.0, -52, (120, 0, 20), (30, 110, 210), (140, 220, 255))
-    # the name
-    fill_text(
-        c,
-        "DEX",
-        81,
-        6,
-        33,
-        (255, 236, 80),
-        outline=(40, 10, 40),
-        outline_w=2.6,
-        shadow=(3, 3, (40, 0, 40), 0.5),
-        weight=0.2,
-    )
-    fill_text(
-        c,
-        "RATTIGAN",
-        81,
-        46,
-        19,
-        (255, 255, 240),
-        outline=(40, 10, 40),
-        outline_w=2.2,
-        shadow=(2, 2, (40, 0, 40), 0.5),
-        weight=0.2,
-        spacing=0.16,
-    )
+    # the name, light letters on a dark outline with a drop shadow
+    for text, top, height, colour, outline_w, drop, spacing in POSTER_NAME:
+        fill_text(
+            c,
+            text,
+            81,
+            top,
+            height,
+            colour,
+            outline=(40, 10, 40),
+            outline_w=outline_w,
+            shadow=(drop, drop, (40, 0, 40), 0.5),
+            weight=0.2,
+            spacing=spacing,
+        )
     return c.pixels()
 
 
