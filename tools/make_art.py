@@ -34,21 +34,30 @@ def draw(name):
     return [rgba[y * w : (y + 1) * w] for y in range(h)]
 
 
+def write(folder, names, pictures):
+    for name, rows in zip(names, pictures):
+        xpm.write_xpm(os.path.join(folder, name + ".xpm"), name, rows)
+        print("wrote %s (%d x %d)" % (name, len(rows[0]), len(rows)))
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description="Draw the game's pictures as XPM files.")
     parser.add_argument("names", nargs="*", metavar="NAME", help="only these pictures (default: all)")
     parser.add_argument("--out", default=ASSETS, metavar="DIR", help="where to write (default: assets/)")
-    parser.add_argument("--jobs", type=int, default=os.cpu_count(), help="pictures drawn at once")
+    parser.add_argument(
+        "--jobs", type=int, default=os.cpu_count(), help="pictures drawn at once (default: one per processor)"
+    )
     args = parser.parse_args(argv)
     unknown = [n for n in args.names if n not in BY_NAME]
     if unknown:
         parser.error("no such picture: %s" % ", ".join(unknown))
     names = args.names or list(BY_NAME)
     os.makedirs(args.out, exist_ok=True)
-    with ProcessPoolExecutor(max(1, args.jobs)) as pool:
-        for name, rows in zip(names, pool.map(draw, names)):
-            xpm.write_xpm(os.path.join(args.out, name + ".xpm"), name, rows)
-            print("wrote %s (%d x %d)" % (name, len(rows[0]), len(rows)))
+    if args.jobs > 1:
+        with ProcessPoolExecutor(args.jobs) as pool:
+            write(args.out, names, pool.map(draw, names))
+    else:
+        write(args.out, names, map(draw, names))
     return 0
 
 
