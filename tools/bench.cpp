@@ -120,15 +120,6 @@ class TimedPlatform final : public zibo::Platform {
         Step();
         p_.ClearPlayfield(background);
     }
-    void Present() override {
-        Step();
-        const bool inWork = depth_ == 0 && state_ == State::Working;
-        const std::int64_t start = inWork ? NowUs() : 0;
-        p_.Present();
-        if (inWork) {
-            run_->frames.back().presentUs += NowUs() - start;
-        }
-    }
     void SetCaption(const std::string& text) override {
         Step();
         if (depth_ == 0 && state_ == State::Working) {
@@ -174,11 +165,20 @@ class TimedPlatform final : public zibo::Platform {
         return tick;
     }
     void DoEvents() override {
+        Pump([this] { p_.DoEvents(); });
+    }
+    void DoEventsUntil(std::int32_t lDeadline) override {
+        Pump([this, lDeadline] { p_.DoEventsUntil(lDeadline); });
+    }
+    void WaitEvents() override {
+        Pump([this] { p_.WaitEvents(); });
+    }
+    template <typename F> void Pump(F&& pump) {
         const bool inWait = depth_ == 0 && state_ == State::Waiting;
         const std::int64_t start = inWait ? NowUs() : 0;
         const std::int64_t startCpu = inWait ? ThreadCpuUs() : 0;
         ++depth_;
-        p_.DoEvents();
+        pump();
         --depth_;
         if (inWait) {
             Frame& frame = run_->frames.back();

@@ -152,6 +152,19 @@ QtPlatform::QtPlatform()
     playfield_.TrackChanges(true);
     wakeUp_.setSingleShot(true);
     wakeUp_.setTimerType(Qt::PreciseTimer);
+    audioIdle_.setSingleShot(true);
+    QObject::connect(&audioIdle_, &QTimer::timeout, this, [this] {
+        if (audio_->Idle()) {
+            audio_->Suspend();
+        } else {
+            AudioUsed();
+        }
+    });
+    // A track that plays to its end is told on the mixer's thread: the device may rest then.
+    audio_->OnMusicFinished([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { AudioUsed(); }, Qt::QueuedConnection);
+    });
     const QColor window = window_->palette().color(QPalette::Window);
     background_ = Rgb(window.red(), window.green(), window.blue());
     qApp->installEventFilter(this);
@@ -228,8 +241,7 @@ void QtPlatform::ClearPlayfield(Colour background) {
 }
 
 void QtPlatform::Present() {
-    // Only the blocks drawn since the last present are put on the screen, at once: a cue that
-    // holds the game next must find the screen up to date.
+    // Only the blocks drawn since the last present are put on the screen, in one repaint.
     if (!closed_) {
         if (playfield_.AllChanged()) {
             window_->repaint();
@@ -340,31 +352,39 @@ std::int16_t QtPlatform::GetKeyState(int keyCode) {
 
 std::int32_t QtPlatform::GetTickCount() {
     // A 32-bit count of milliseconds that wraps; the game compares ticks by differences.
-    const auto tick = static_cast<std::int32_t>(static_cast<std::uint32_t>(clock_.elapsed()));
-    if (tick != lastTick_) {
-        lastTick_ = tick;
-        pumpsSinceNewTick_ = 0;
-    }
-    return tick;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(clock_.elapsed()));
 }
 
-void QtPlatform::DoEvents() {
-    // Handle what is pending; with nothing pending wait for an event, but at most 1 ms. Right
-    // after the tick counter has moved on, a waiting loop may just have reached its deadline:
-    // the next two pumps only handle what is pending, so that the frame starts on time instead
-    // of after a sleep that the system may stretch well past a millisecond.
-    if (pumpsSinceNewTick_++ < 2) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    } else {
-        wakeUp_.start(1);
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        wakeUp_.stop();
-    }
+void QtPlatform::Pump(QEventLoop::ProcessEventsFlags flags) {
+    Present();
+    QCoreApplication::processEvents(flags);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (paintRequested_ && handlers_ != nullptr && !closed_) {
         paintRequested_ = false;
         handlers_->Form_Paint();
     }
+}
+
+void QtPlatform::DoEvents() {
+    Pump(QEventLoop::AllEvents);
+}
+
+void QtPlatform::DoEventsUntil(std::int32_t lDeadline) {
+    const std::int32_t ms = static_cast<std::int32_t>(static_cast<std::uint32_t>(lDeadline) -
+                                                      static_cast<std::uint32_t>(GetTickCount()));
+    if (ms <= 0) {
+        Pump(QEventLoop::AllEvents);
+        return;
+    }
+    // The tick counter truncates the clock to whole milliseconds, so a timer of ms milliseconds
+    // from now never ends before the tick reaches the deadline.
+    wakeUp_.start(ms);
+    Pump(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    wakeUp_.stop();
+}
+
+void QtPlatform::WaitEvents() {
+    Pump(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 bool QtPlatform::FileExists(const std::string& path) {
@@ -373,7 +393,22 @@ bool QtPlatform::FileExists(const std::string& path) {
 }
 
 void QtPlatform::PlayWave(const std::string& path, bool wait) {
+    if (wait) {
+        Present(); // the picture stands still while the cue holds the game
+    }
     audio_->PlayCue(NativePath(path), wait);
+    AudioUsed();
+}
+
+void QtPlatform::AudioUsed() {
+    // Reopening the device costs a few milliseconds: it is closed only after a pause in the
+    // sound long enough that the game is not eating its way along a corridor.
+    constexpr int kQuietMs = 2000;
+    if (!audio_->Available() || audio_->Suspended() || audio_->MusicPlaying()) {
+        audioIdle_.stop();
+        return;
+    }
+    audioIdle_.start(static_cast<int>(audio_->CueMsLeft()) + kQuietMs);
 }
 
 void QtPlatform::MusicSetFile(const std::string& path) {
@@ -381,21 +416,26 @@ void QtPlatform::MusicSetFile(const std::string& path) {
 }
 void QtPlatform::MusicOpen() {
     audio_->MusicOpen();
+    AudioUsed();
 }
 void QtPlatform::MusicPlay() {
     audio_->MusicPlay();
+    AudioUsed();
 }
 void QtPlatform::MusicStop() {
     audio_->MusicStop();
+    AudioUsed();
 }
 void QtPlatform::MusicClose() {
     audio_->MusicClose();
+    AudioUsed();
 }
 bool QtPlatform::MusicPlaying() const {
     return audio_->MusicPlaying();
 }
 
 void QtPlatform::MsgBox(const std::string& text, const std::string& title) {
+    Present();
     QMessageBox box(QMessageBox::NoIcon,
                     title.empty() ? QString::fromUtf8(kAppTitle) : QString::fromStdString(title),
                     FromCrLf(text), QMessageBox::Ok, closed_ ? nullptr : window_.get());
@@ -405,6 +445,7 @@ void QtPlatform::MsgBox(const std::string& text, const std::string& title) {
 
 std::string QtPlatform::InputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText) {
+    Present();
     QInputDialog dialog(closed_ ? nullptr : window_.get());
     dialog.setWindowTitle(title.empty() ? QString::fromUtf8(kAppTitle)
                                         : QString::fromStdString(title));

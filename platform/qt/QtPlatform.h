@@ -3,6 +3,7 @@
 // music through SDL2_mixer.
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QSettings>
 #include <QTimer>
 #include <QWidget>
@@ -41,11 +42,12 @@ class QtPlatform final : public Platform, public QObject {
 
     // The game window, for the options panel to be laid on.
     QWidget* Window() { return window_.get(); }
+    // The sound cues and the music player.
+    SdlAudio& Audio() { return *audio_; }
 
     void SetHandlers(WindowHandlers* handlers) override { handlers_ = handlers; }
     Surface& Playfield() override { return playfield_; }
     void ClearPlayfield(Colour background) override;
-    void Present() override;
     void SetCaption(const std::string& text) override;
     std::string Caption() const override;
     void ShowWindow() override;
@@ -66,6 +68,8 @@ class QtPlatform final : public Platform, public QObject {
     std::int16_t GetKeyState(int keyCode) override;
     std::int32_t GetTickCount() override;
     void DoEvents() override;
+    void DoEventsUntil(std::int32_t lDeadline) override;
+    void WaitEvents() override;
 
     bool FileExists(const std::string& path) override;
     void PlayWave(const std::string& path, bool wait) override;
@@ -101,6 +105,14 @@ class QtPlatform final : public Platform, public QObject {
     void OnStateChanged(bool wasMinimized);
     void OnClose();
     void OnExpose();
+    // Puts what was drawn on the playfield since the last time on the screen, in one go.
+    void Present();
+    // Handles the window's events, waiting for one first when asked to; then a repaint request
+    // of the window system reaches the paint handler.
+    void Pump(QEventLoop::ProcessEventsFlags flags);
+    // After every use of the sound: once nothing has sounded for a while, the audio device is
+    // closed, so that it stops mixing silence.
+    void AudioUsed();
     QSettings& Settings(const std::string& app);
 
     std::unique_ptr<QtGameWindow> window_;
@@ -116,9 +128,8 @@ class QtPlatform final : public Platform, public QObject {
     double pendingHeight_ = 0;
     std::bitset<256> keysDown_;
     QElapsedTimer clock_;
-    std::int32_t lastTick_ = 0;
-    int pumpsSinceNewTick_ = 0;
-    QTimer wakeUp_;
+    QTimer wakeUp_;    // ends a pump's sleep at its deadline
+    QTimer audioIdle_; // closes the silent audio device
     std::mt19937 random_;
 };
 

@@ -2,7 +2,9 @@
 // Sound cues and music through SDL2_mixer. Without a usable audio device everything here is
 // silent and returns at once.
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct Mix_Chunk;
@@ -19,7 +21,7 @@ class SdlAudio {
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    bool Available() const { return open_; }
+    bool Available() const { return available_; }
 
     // Plays a WAV file read from disk now; starting a cue stops the cue still playing.
     // wait: returns when the sound has ended, without handling any window event; a file that
@@ -28,6 +30,8 @@ class SdlAudio {
     void PlayCue(const std::string& path, bool wait);
     // Whether a cue (or the beep) is still sounding.
     bool CuePlaying() const;
+    // Milliseconds until the cue that is sounding has ended; 0 when none is.
+    std::uint32_t CueMsLeft() const;
 
     void MusicSetFile(const std::string& path) { musicFile_ = path; }
     void MusicOpen();
@@ -35,21 +39,37 @@ class SdlAudio {
     void MusicStop();
     void MusicClose();
     bool MusicPlaying() const;
+    // Called on the mixer's own thread when a track has played to its end.
+    void OnMusicFinished(std::function<void()> done);
+
+    // While nothing sounds, the device can be closed so that the mixer stops waking up to mix
+    // silence; the next cue or track opens it again before it starts, so nothing of it is
+    // lost. Suspend does nothing while a cue sounds or a track plays.
+    bool Idle() const;
+    void Suspend();
+    bool Suspended() const { return available_ && !open_; }
 
   private:
+    bool OpenDevice();
+    void CloseDevice();
+    // Opens the device again after a Suspend; false when it cannot be had any more.
+    bool Resume();
     void StopCue();
     void MakeBeep();
     // Playing time of a chunk in the device's format, in milliseconds.
     std::uint32_t LengthMs(const Mix_Chunk* chunk) const;
-    void WaitForCueEnd(std::uint32_t lengthMs) const;
+    void WaitForCueEnd();
 
-    bool open_ = false;
+    bool available_ = false; // a device opened at the start
+    bool open_ = false;      // the device is open now
     int rate_ = 0;
     int frameBytes_ = 0;
     Mix_Chunk* cue_ = nullptr;
     Mix_Chunk* beep_ = nullptr;
     Mix_Music* music_ = nullptr;
     std::string musicFile_;
+    std::chrono::steady_clock::time_point cueEnd_{};
+    std::function<void()> musicFinished_;
 };
 
 } // namespace zibo
