@@ -165,6 +165,7 @@ QtPlatform::QtPlatform()
         QMetaObject::invokeMethod(
             this, [this] { AudioUsed(); }, Qt::QueuedConnection);
     });
+    AudioUsed(); // the device rests until the first sound too
     const QColor window = window_->palette().color(QPalette::Window);
     background_ = Rgb(window.red(), window.green(), window.blue());
     qApp->installEventFilter(this);

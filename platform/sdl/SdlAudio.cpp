@@ -98,8 +98,11 @@ SdlAudio::~SdlAudio() {
     if (!available_) {
         return;
     }
+    if (closer_.joinable()) {
+        closer_.join();
+    }
     if (open_) {
-        MusicClose();
+        CloseMusic();
         StopCue();
         CloseDevice();
     }
@@ -150,17 +153,41 @@ bool SdlAudio::Resume() {
     return open_ || (available_ && OpenDevice());
 }
 
+bool SdlAudio::Quiet() const {
+    return open_ && Mix_Playing(kCueChannel) == 0 && (music_ == nullptr || Mix_PlayingMusic() == 0);
+}
+
 bool SdlAudio::Idle() const {
-    return open_ && !CuePlaying() && !MusicPlaying();
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return Quiet();
 }
 
 void SdlAudio::Suspend() {
-    if (!Idle()) {
+    if (!available_) {
         return;
     }
-    StopCue();
-    MusicClose(); // a track that has played out is opened afresh before it plays again
-    CloseDevice();
+    if (closer_.joinable()) {
+        closer_.join();
+    }
+    // Closing the device lets its thread play out what it holds, which takes a few of its
+    // buffers: that wait is spent on a thread of its own. A sound wanted meanwhile waits for
+    // the close and opens the device again.
+    closer_ = std::thread([this] {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (Quiet()) {
+            StopCue();
+            CloseMusic(); // a track that has played out is opened afresh before it plays again
+            CloseDevice();
+        }
+    });
+}
+
+bool SdlAudio::Suspended() {
+    if (closer_.joinable()) {
+        closer_.join();
+    }
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return available_ && !open_;
 }
 
 void SdlAudio::MakeBeep() {
@@ -192,50 +219,55 @@ void SdlAudio::PlayCue(const std::string& path, bool wait) {
     if (!available_) {
         return;
     }
-    StopCue();
-    if (!Resume()) {
-        return; // the device is gone: silent from now on
-    }
-    cue_ = Mix_LoadWAV(path.c_str()); // from disk, every time
-    Mix_Chunk* sound = cue_;
-    if (sound == nullptr) {
-        if (wait) {
-            return; // nothing is heard and nothing is waited for
-        }
-        sound = beep_;
-    }
+    Clock::time_point end;
     {
-        const std::lock_guard<std::mutex> lock(gCueMutex);
-        gCueFinished = false;
+        const std::lock_guard<std::mutex> lock(mutex_);
+        StopCue();
+        if (!Resume()) {
+            return; // the device is gone: silent from now on
+        }
+        cue_ = Mix_LoadWAV(path.c_str()); // from disk, every time
+        Mix_Chunk* sound = cue_;
+        if (sound == nullptr) {
+            if (wait) {
+                return; // nothing is heard and nothing is waited for
+            }
+            sound = beep_;
+        }
+        {
+            const std::lock_guard<std::mutex> done(gCueMutex);
+            gCueFinished = false;
+        }
+        if (sound == nullptr || Mix_PlayChannel(kCueChannel, sound, 0) < 0) {
+            return;
+        }
+        cueEnd_ = Clock::now() + std::chrono::milliseconds(LengthMs(sound));
+        end = cueEnd_;
     }
-    if (sound == nullptr || Mix_PlayChannel(kCueChannel, sound, 0) < 0) {
-        return;
-    }
-    const std::uint32_t lengthMs = LengthMs(sound);
-    cueEnd_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(lengthMs);
     if (wait) {
-        WaitForCueEnd();
+        WaitForCueEnd(end);
     }
 }
 
-void SdlAudio::WaitForCueEnd() {
+void SdlAudio::WaitForCueEnd(Clock::time_point end) const {
     // Holds the thread, handling no events, asleep for the length of the sound, as a device
     // playing it would. The mixer works a buffer or two ahead of what is heard, so it has
     // normally finished the sound by then; should it lag (its thread starved of time) the hold
     // goes on until it reports the sound done, but two buffers at the most.
-    std::this_thread::sleep_until(cueEnd_);
-    const auto latest = cueEnd_ + std::chrono::milliseconds(2 * kBufferFrames * 1000 / rate_ + 1);
+    std::this_thread::sleep_until(end);
+    const auto latest = end + std::chrono::milliseconds(2 * kBufferFrames * 1000 / rate_ + 1);
     std::unique_lock<std::mutex> lock(gCueMutex);
     gCueDone.wait_until(lock, latest, [] { return gCueFinished; });
 }
 
 bool SdlAudio::CuePlaying() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
     return open_ && Mix_Playing(kCueChannel) != 0;
 }
 
 std::uint32_t SdlAudio::CueMsLeft() const {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        cueEnd_ - std::chrono::steady_clock::now());
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(cueEnd_ - Clock::now());
     return left.count() > 0 ? static_cast<std::uint32_t>(left.count()) : 0;
 }
 
@@ -243,25 +275,33 @@ void SdlAudio::MusicOpen() {
     if (!available_) {
         return;
     }
-    MusicClose(); // stops a track still playing
+    const std::lock_guard<std::mutex> lock(mutex_);
+    CloseMusic(); // stops a track still playing
     if (!musicFile_.empty() && Resume()) {
         music_ = Mix_LoadMUS(musicFile_.c_str());
     }
 }
 
 void SdlAudio::MusicPlay() {
+    const std::lock_guard<std::mutex> lock(mutex_);
     if (music_ != nullptr) {
         Mix_PlayMusic(music_, 0);
     }
 }
 
 void SdlAudio::MusicStop() {
+    const std::lock_guard<std::mutex> lock(mutex_);
     if (open_) {
         Mix_HaltMusic();
     }
 }
 
 void SdlAudio::MusicClose() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    CloseMusic();
+}
+
+void SdlAudio::CloseMusic() {
     if (music_ != nullptr) {
         Mix_FreeMusic(music_);
         music_ = nullptr;
@@ -269,10 +309,12 @@ void SdlAudio::MusicClose() {
 }
 
 bool SdlAudio::MusicPlaying() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
     return music_ != nullptr && Mix_PlayingMusic() != 0;
 }
 
 void SdlAudio::OnMusicFinished(std::function<void()> done) {
+    const std::lock_guard<std::mutex> lock(mutex_);
     SDL_LockAudio();
     musicFinished_ = std::move(done);
     gMusicFinished = &musicFinished_;

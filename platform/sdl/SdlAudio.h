@@ -5,7 +5,9 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -44,22 +46,33 @@ class SdlAudio {
 
     // While nothing sounds, the device can be closed so that the mixer stops waking up to mix
     // silence; the next cue or track opens it again before it starts, so nothing of it is
-    // lost. Suspend does nothing while a cue sounds or a track plays.
+    // lost. Suspend closes it on a thread of its own (closing waits for the device to play out
+    // its buffers) and does nothing while a cue sounds or a track plays; Suspended tells
+    // whether it is closed, once a close under way has finished.
     bool Idle() const;
     void Suspend();
-    bool Suspended() const { return available_ && !open_; }
+    bool Suspended();
 
   private:
+    using Clock = std::chrono::steady_clock;
+
+    // The helpers below expect the lock to be held (or no other thread to be about).
     bool OpenDevice();
     void CloseDevice();
     // Opens the device again after a Suspend; false when it cannot be had any more.
     bool Resume();
+    bool Quiet() const;
     void StopCue();
+    void CloseMusic();
     void MakeBeep();
     // Playing time of a chunk in the device's format, in milliseconds.
     std::uint32_t LengthMs(const Mix_Chunk* chunk) const;
-    void WaitForCueEnd();
+    void WaitForCueEnd(Clock::time_point end) const;
 
+    // The mixer is used from the game's thread and, to close the device, from a thread of its
+    // own: one at a time.
+    mutable std::mutex mutex_;
+    std::thread closer_;
     bool available_ = false; // a device opened at the start
     bool open_ = false;      // the device is open now
     int rate_ = 0;
@@ -68,7 +81,7 @@ class SdlAudio {
     Mix_Chunk* beep_ = nullptr;
     Mix_Music* music_ = nullptr;
     std::string musicFile_;
-    std::chrono::steady_clock::time_point cueEnd_{};
+    Clock::time_point cueEnd_{};
     std::function<void()> musicFinished_;
 };
 
