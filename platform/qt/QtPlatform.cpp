@@ -18,8 +18,6 @@
 #include <chrono>
 #include <cmath>
 
-#include "platform/sdl/SdlAudio.h"
-
 namespace zibo {
 
 namespace {
@@ -146,26 +144,12 @@ void QtGameWindow::closeEvent(QCloseEvent* event) {
 // The platform
 
 QtPlatform::QtPlatform()
-    : window_(std::make_unique<QtGameWindow>(*this)), audio_(std::make_unique<SdlAudio>()),
-      background_(0), random_(std::random_device{}()) {
+    : window_(std::make_unique<QtGameWindow>(*this)), background_(0),
+      random_(std::random_device{}()) {
     clock_.start();
     playfield_.TrackChanges(true);
     wakeUp_.setSingleShot(true);
     wakeUp_.setTimerType(Qt::PreciseTimer);
-    audioIdle_.setSingleShot(true);
-    QObject::connect(&audioIdle_, &QTimer::timeout, this, [this] {
-        if (audio_->Idle()) {
-            audio_->Suspend();
-        } else {
-            AudioUsed();
-        }
-    });
-    // A track that plays to its end is told on the mixer's thread: the device may rest then.
-    audio_->OnMusicFinished([this] {
-        QMetaObject::invokeMethod(
-            this, [this] { AudioUsed(); }, Qt::QueuedConnection);
-    });
-    AudioUsed(); // the device rests until the first sound too
     const QColor window = window_->palette().color(QPalette::Window);
     background_ = Rgb(window.red(), window.green(), window.blue());
     qApp->installEventFilter(this);
@@ -234,6 +218,9 @@ void QtPlatform::OnClose() {
 
 void QtPlatform::OnExpose() {
     paintRequested_ = true;
+    // Once the window has been painted, the sound can come: loading it meanwhile would hold up
+    // whatever the toolkit loads for the first paint (the two cannot load libraries at once).
+    QTimer::singleShot(0, &sound_, [this] { sound_.StartLoading(); });
 }
 
 void QtPlatform::ClearPlayfield(Colour background) {
@@ -397,42 +384,27 @@ void QtPlatform::PlayWave(const std::string& path, bool wait) {
     if (wait) {
         Present(); // the picture stands still while the cue holds the game
     }
-    audio_->PlayCue(NativePath(path), wait);
-    AudioUsed();
-}
-
-void QtPlatform::AudioUsed() {
-    // Reopening the device costs a few milliseconds: it is closed only after a pause in the
-    // sound long enough that the game is not eating its way along a corridor.
-    constexpr int kQuietMs = 2000;
-    if (!audio_->Available() || audio_->Suspended() || audio_->MusicPlaying()) {
-        audioIdle_.stop();
-        return;
-    }
-    audioIdle_.start(static_cast<int>(audio_->CueMsLeft()) + kQuietMs);
+    sound_.PlayCue(NativePath(path), wait);
 }
 
 void QtPlatform::MusicSetFile(const std::string& path) {
-    audio_->MusicSetFile(path.empty() ? std::string() : NativePath(path));
+    const std::string file = path.empty() ? std::string() : NativePath(path);
+    sound_.Music([file](SoundSystem& s) { s.MusicSetFile(file); });
 }
 void QtPlatform::MusicOpen() {
-    audio_->MusicOpen();
-    AudioUsed();
+    sound_.Music([](SoundSystem& s) { s.MusicOpen(); });
 }
 void QtPlatform::MusicPlay() {
-    audio_->MusicPlay();
-    AudioUsed();
+    sound_.Music([](SoundSystem& s) { s.MusicPlay(); });
 }
 void QtPlatform::MusicStop() {
-    audio_->MusicStop();
-    AudioUsed();
+    sound_.Music([](SoundSystem& s) { s.MusicStop(); });
 }
 void QtPlatform::MusicClose() {
-    audio_->MusicClose();
-    AudioUsed();
+    sound_.Music([](SoundSystem& s) { s.MusicClose(); });
 }
 bool QtPlatform::MusicPlaying() const {
-    return audio_->MusicPlaying();
+    return sound_.MusicPlaying();
 }
 
 void QtPlatform::MsgBox(const std::string& text, const std::string& title) {

@@ -12,10 +12,10 @@
 #include <random>
 
 #include "platform/Platform.h"
+#include "platform/qt/QtSound.h"
 
 namespace zibo {
 
-class SdlAudio;
 class QtPlatform;
 
 // The game window: shows the playfield pixels unsmoothed and passes its events on.
@@ -42,8 +42,8 @@ class QtPlatform final : public Platform, public QObject {
 
     // The game window, for the options panel to be laid on.
     QWidget* Window() { return window_.get(); }
-    // The sound cues and the music player.
-    SdlAudio& Audio() { return *audio_; }
+    // The sound cues and the music player, once loaded.
+    SoundSystem& Audio() { return sound_.System(); }
 
     void SetHandlers(WindowHandlers* handlers) override { handlers_ = handlers; }
     Surface& Playfield() override { return playfield_; }
@@ -110,13 +110,9 @@ class QtPlatform final : public Platform, public QObject {
     // Handles the window's events, waiting for one first when asked to; then a repaint request
     // of the window system reaches the paint handler.
     void Pump(QEventLoop::ProcessEventsFlags flags);
-    // After every use of the sound: once nothing has sounded for a while, the audio device is
-    // closed, so that it stops mixing silence.
-    void AudioUsed();
     QSettings& Settings(const std::string& app);
 
     std::unique_ptr<QtGameWindow> window_;
-    std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<QSettings> settings_;
     WindowHandlers* handlers_ = nullptr;
     Surface playfield_;
@@ -128,8 +124,8 @@ class QtPlatform final : public Platform, public QObject {
     double pendingHeight_ = 0;
     std::bitset<256> keysDown_;
     QElapsedTimer clock_;
-    QTimer wakeUp_;    // ends a pump's sleep at its deadline
-    QTimer audioIdle_; // closes the silent audio device
+    QTimer wakeUp_; // ends a pump's sleep at its deadline
+    mutable QtSound sound_;
     std::mt19937 random_;
 };
 

@@ -9,49 +9,36 @@
 #include <string>
 #include <thread>
 
+#include "platform/SoundSystem.h"
+
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
 namespace zibo {
 
-class SdlAudio {
+class SdlAudio final : public SoundSystem {
   public:
     // Opens the audio device SDL picks (SDL_AUDIODRIVER chooses the driver). When there is no
     // device, or it refuses to open, the object stays silent.
     SdlAudio();
-    ~SdlAudio();
+    ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    bool Available() const { return available_; }
-
-    // Plays a WAV file read from disk now; starting a cue stops the cue still playing.
-    // wait: returns when the sound has ended, without handling any window event; a file that
-    // cannot be played is not heard. !wait: returns at once; a file that cannot be played gives
-    // a short beep instead.
-    void PlayCue(const std::string& path, bool wait);
-    // Whether a cue (or the beep) is still sounding.
-    bool CuePlaying() const;
-    // Milliseconds until the cue that is sounding has ended; 0 when none is.
-    std::uint32_t CueMsLeft() const;
-
-    void MusicSetFile(const std::string& path) { musicFile_ = path; }
-    void MusicOpen();
-    void MusicPlay();
-    void MusicStop();
-    void MusicClose();
-    bool MusicPlaying() const;
-    // Called on the mixer's own thread when a track has played to its end.
-    void OnMusicFinished(std::function<void()> done);
-
-    // While nothing sounds, the device can be closed so that the mixer stops waking up to mix
-    // silence; the next cue or track opens it again before it starts, so nothing of it is
-    // lost. Suspend closes it on a thread of its own (closing waits for the device to play out
-    // its buffers) and does nothing while a cue sounds or a track plays; Suspended tells
-    // whether it is closed, once a close under way has finished.
-    bool Idle() const;
-    void Suspend();
-    bool Suspended();
+    bool Available() const override { return available_; }
+    void PlayCue(const std::string& path, bool wait) override;
+    bool CuePlaying() const override;
+    std::uint32_t CueMsLeft() const override;
+    void MusicSetFile(const std::string& path) override { musicFile_ = path; }
+    void MusicOpen() override;
+    void MusicPlay() override;
+    void MusicStop() override;
+    void MusicClose() override;
+    bool MusicPlaying() const override;
+    void OnMusicFinished(std::function<void()> done) override;
+    bool Idle() const override;
+    void Suspend() override;
+    bool Suspended() override;
 
   private:
     using Clock = std::chrono::steady_clock;

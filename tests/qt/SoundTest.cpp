@@ -174,7 +174,7 @@ TEST_F(SoundTest, AWaitingCueSleepsThroughItsSoundWithoutPolling) {
     // The hold ends when the sound has ended: at its length, or a moment later when the mixer
     // (a starved thread, or the dummy driver's own slow clock) is behind it.
     for (const CueCase& c : {kCues[3], kCues[4]}) {
-        SdlAudio& audio = platform.Audio();
+        SoundSystem& audio = platform.Audio();
         std::atomic<bool> waiting{true};
         std::atomic<std::int64_t> mixerDoneMs{-1};
         const auto start = Clock::now();
@@ -206,6 +206,7 @@ TEST_F(SoundTest, AWaitingCueSleepsThroughItsSoundWithoutPolling) {
 }
 
 TEST_F(SoundTest, TheDeviceRestsWhileNothingSoundsAndWakesForTheNextSound) {
+    ASSERT_TRUE(platform.Audio().Available()); // the sound is loaded, the device open
     ASSERT_TRUE(MixerThreadRunning());
     // Music keeps it busy however long it plays.
     platform.MusicSetFile(platform.AppPath() + "\\Support\\intro.mp3");

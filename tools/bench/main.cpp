@@ -303,9 +303,10 @@ int main(int argc, char** argv) {
                     "empty window's",
                     startRatio, "<= 1.3", Mark(startRatio <= 1.3));
         std::printf("  (median of 7 fresh processes: %.1f ms, worst %.1f ms, %.1f ms of it after\n"
-                    "   main was entered; an empty window of the same size: %.1f ms, worst %.1f)\n",
+                    "   main was entered; an empty window of the same size in a program that\n"
+                    "   links Qt alone: %.1f ms, worst %.1f ms, %.1f ms after main was entered)\n",
                     startup.medianMs, startup.worstMs, startup.inMainMs, emptyWindow.medianMs,
-                    emptyWindow.worstMs);
+                    emptyWindow.worstMs, emptyWindow.inMainMs);
     } else {
         std::printf("%-50s %12s %12s  %s\n", "start-up to the painted panel", "failed", "",
                     "MISSED");
