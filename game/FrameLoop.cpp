@@ -78,19 +78,24 @@ std::int32_t TickDiff(std::int32_t later, std::int32_t earlier) {
                                      static_cast<std::uint32_t>(earlier));
 }
 
+std::int32_t TickAdd(std::int32_t tick, std::int32_t ms) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(tick) +
+                                     static_cast<std::uint32_t>(ms));
+}
+
 std::int32_t FrameDeadline(std::int32_t frameTick, std::int16_t speed) {
     // Rounded on the sum, so that the parity of the frame tick decides an exact half.
     const double end = std::nearbyint(static_cast<double>(frameTick) + 1000.0 / speed);
-    const auto period = static_cast<std::int64_t>(end) - frameTick;
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(frameTick) +
-                                     static_cast<std::uint32_t>(period));
+    return TickAdd(frameTick,
+                   static_cast<std::int32_t>(static_cast<std::int64_t>(end) - frameTick));
 }
 
 void TickCountPause(Game& game, std::int32_t lMilliseconds) {
     Platform& p = game.platform;
     const std::int32_t start = p.GetTickCount();
+    const std::int32_t end = TickAdd(start, lMilliseconds);
     while (TickDiff(p.GetTickCount(), start) < lMilliseconds) {
-        p.DoEvents();
+        p.DoEventsUntil(end); // asleep until the end or the next event
     }
 }
 
@@ -104,18 +109,21 @@ void GameLoop(Game& game) {
     std::int32_t frameTick = p.GetTickCount();
 
     for (;;) {
-        // 1. Nothing of the frame happens while paused.
+        // 1. Nothing of the frame happens while paused, and only an event can end the pause:
+        // the game sleeps until one comes. The frame tick is taken after every event, so the
+        // first frame after the pause waits a full period.
         while (gs.Paused) {
+            p.WaitEvents();
             frameTick = p.GetTickCount();
-            p.DoEvents();
         }
         // 2. Quit.
         if (gs.QuitRequested) {
             return;
         }
-        // 3. Minimised: wait for the restore (or for the window to go).
+        // 3. Minimised: asleep until the restore (or until the window goes). The time counts
+        // against this frame's period.
         while (p.IsMinimized() && !p.WindowClosed()) {
-            p.DoEvents();
+            p.WaitEvents();
         }
         // 4. The frame's deadline.
         const std::int32_t deadline = FrameDeadline(frameTick, gs.Speed);
@@ -153,11 +161,11 @@ void GameLoop(Game& game) {
                 TickCountPause(game, kCaughtPauseMs);
             }
         }
-        // 17. Wait for the end of the frame's period.
+        // 17. Wait for the end of the frame's period, asleep between events.
         frameTick = p.GetTickCount();
         while (TickDiff(frameTick, deadline) < 0) {
             frameTick = p.GetTickCount();
-            p.DoEvents();
+            p.DoEventsUntil(deadline);
         }
         // 18.–19.
         p.DoEvents();

@@ -22,6 +22,8 @@ void AwardExtraLife(Game& game);
 void TickCountPause(Game& game, std::int32_t lMilliseconds);
 // Milliseconds from earlier to later on the wrapping 32-bit tick counter.
 std::int32_t TickDiff(std::int32_t later, std::int32_t earlier);
+// The tick ms milliseconds after tick, on the wrapping 32-bit tick counter.
+std::int32_t TickAdd(std::int32_t tick, std::int32_t ms);
 // The tick at which a frame that began at frameTick ends: frameTick + 1000 / speed, rounded to
 // the nearest whole tick, an exact half to the even one.
 std::int32_t FrameDeadline(std::int32_t frameTick, std::int16_t speed);

@@ -21,6 +21,10 @@ struct Chase {
 
 struct Game {
     explicit Game(Platform& p) : platform(p), pics(LoadPictures()) {}
+    // The program's window: the pictures are read when a game starts, so that the options panel
+    // shows sooner.
+    struct PicturesLater {};
+    Game(Platform& p, PicturesLater) : platform(p) {}
 
     Platform& platform;
     GameState gs;

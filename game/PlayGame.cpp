@@ -76,6 +76,9 @@ void PlayGame(Game& game) {
     // Setting up.
     p.Randomize();
     gs.Speed = kFirstSpeed; // the keyboard commands are live from here on
+    if (!game.pics.Loaded()) {
+        game.pics = LoadPictures();
+    }
     PrepareSheets(game);
     gs.MouthFrame = 0;
     gs.Level = 1;

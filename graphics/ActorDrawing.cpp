@@ -95,7 +95,6 @@ void DrawActor(Game& game, const Actor& actor, std::int16_t index) {
     if (isPlayer && actor.Moving) {
         gs.MouthFrame = gs.MouthFrame == 0 ? 1 : 0;
     }
-    game.platform.Present();
 }
 
 } // namespace zibo

@@ -42,7 +42,6 @@ void DrawMaze(Game& game) {
             DrawTile(game, column, row);
         }
     }
-    game.platform.Present();
     game.platform.DoEvents();
 }
 

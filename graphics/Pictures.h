@@ -24,6 +24,9 @@ struct Pictures {
     std::array<Surface, 4> pGhostSub; // the default character set's ghosts
     Surface pPelletSub;
     Surface pPowerUpSub;
+
+    // Whether the pictures carried in the program have been given out.
+    bool Loaded() const { return pWallTiles.Width() > 0; }
 };
 
 // Every picture given its stored picture from the pictures carried in the program.

@@ -1,12 +1,15 @@
 #include "platform/FakePlatform.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace zibo {
 
 FakePlatform::FakePlatform() {
     rect_.width = 7695 + 0.0;
     rect_.height = 5040 + 0.0;
+    playfield_.TrackChanges(true);
     playfield_.Resize(ClientWidth(), ClientHeight(), kWhite);
 }
 
@@ -59,6 +62,21 @@ void FakePlatform::ClearPlayfield(Colour background) {
 }
 
 void FakePlatform::Present() {
+    const Image& drawn = playfield_.Drawn();
+    if (playfield_.AllChanged() || screen_.width != drawn.width || screen_.height != drawn.height) {
+        screen_ = drawn;
+    } else if (!playfield_.Changes().empty()) {
+        for (const Surface::Block& b : playfield_.Changes()) {
+            for (int y = std::max(b.y, 0); y < std::min(b.y + b.h, drawn.height); ++y) {
+                for (int x = std::max(b.x, 0); x < std::min(b.x + b.w, drawn.width); ++x) {
+                    screen_.At(x, y) = drawn.At(x, y);
+                }
+            }
+        }
+    } else {
+        return; // nothing new to show
+    }
+    playfield_.ClearChanges();
     presents.push_back(GetTickCount());
 }
 
@@ -99,17 +117,23 @@ std::int16_t FakePlatform::GetKeyState(int keyCode) {
     return found != keys_.end() && found->second ? static_cast<std::int16_t>(0xFF80) : 0;
 }
 
-void FakePlatform::DoEvents() {
+void FakePlatform::BeginPump() {
     ++pumps;
+    Present();
     if (onPump) {
         onPump();
     }
+}
+
+bool FakePlatform::RunDue() {
+    bool handled = false;
     // Run every scripted action that is due; an action may schedule more.
     for (std::size_t i = 0; i < scheduled_.size();) {
         if (static_cast<std::int32_t>(now_ - scheduled_[i].at) >= 0) {
             auto action = std::move(scheduled_[i].action);
             scheduled_.erase(scheduled_.begin() + static_cast<std::ptrdiff_t>(i));
             action();
+            handled = true;
         } else {
             ++i;
         }
@@ -118,8 +142,53 @@ void FakePlatform::DoEvents() {
         exposed_ = false;
         ++paints;
         handlers_->Form_Paint();
+        handled = true;
     }
-    now_ += static_cast<std::uint32_t>(pumpStepMs);
+    return handled;
+}
+
+bool FakePlatform::NextScheduled(std::uint32_t& at) const {
+    bool any = false;
+    for (const Scheduled& s : scheduled_) {
+        if (!any || static_cast<std::int32_t>(s.at - at) < 0) {
+            at = s.at;
+            any = true;
+        }
+    }
+    return any;
+}
+
+void FakePlatform::DoEvents() {
+    BeginPump();
+    RunDue();
+}
+
+void FakePlatform::DoEventsUntil(std::int32_t lDeadline) {
+    BeginPump();
+    const auto deadline = static_cast<std::uint32_t>(lDeadline);
+    if (RunDue() || static_cast<std::int32_t>(deadline - now_) <= 0) {
+        return; // an event was handled, or the deadline has passed: no sleep
+    }
+    std::uint32_t next = 0;
+    if (NextScheduled(next) && static_cast<std::int32_t>(next - deadline) < 0) {
+        now_ = next; // woken by the event
+        RunDue();
+    } else {
+        now_ = deadline;
+    }
+}
+
+void FakePlatform::WaitEvents() {
+    BeginPump();
+    if (RunDue()) {
+        return;
+    }
+    std::uint32_t next = 0;
+    if (!NextScheduled(next)) {
+        throw std::logic_error("the game waits for an event, but no test action is scheduled");
+    }
+    now_ = next;
+    RunDue();
 }
 
 bool FakePlatform::FileExists(const std::string& path) {
@@ -129,6 +198,12 @@ bool FakePlatform::FileExists(const std::string& path) {
 
 void FakePlatform::PlayWave(const std::string& path, bool wait) {
     sounds.push_back({GetTickCount(), path, wait});
+    if (wait) {
+        Present(); // the game stands still while the cue plays
+    }
+    if (onSound) {
+        onSound(path, wait);
+    }
     if (wait) {
         auto found = waveLengthMs.find(path);
         if (found != waveLengthMs.end()) {
@@ -165,6 +240,7 @@ void FakePlatform::MusicClose() {
 }
 
 void FakePlatform::MsgBox(const std::string& text, const std::string& title) {
+    Present();
     dialogs.push_back({GetTickCount(), "msgbox", text, title});
     if (onDialog) {
         onDialog(text, title);
@@ -173,6 +249,7 @@ void FakePlatform::MsgBox(const std::string& text, const std::string& title) {
 
 std::string FakePlatform::InputBox(const std::string& prompt, const std::string& title,
                                    const std::string& defaultText) {
+    Present();
     dialogs.push_back({GetTickCount(), "input", prompt, title});
     if (onDialog) {
         onDialog(prompt, title);

@@ -17,8 +17,9 @@ class FakePlatform : public Platform {
     FakePlatform();
 
     // --- Script --------------------------------------------------------------------------
-    // Milliseconds the clock advances on every pump (default 1) and its start value.
-    std::int32_t pumpStepMs = 1;
+    // The clock stands still while the game works and pumps; it moves on only where the game
+    // waits: to the deadline or the next scripted action, whichever comes first
+    // (DoEventsUntil), to the next scripted action (WaitEvents), by a waiting cue's length.
     void SetClock(std::int32_t ms) { now_ = static_cast<std::uint32_t>(ms); }
     // Advances the clock without pumping, as a busy wait inside the platform would.
     void AdvanceClock(std::int32_t ms) { now_ += static_cast<std::uint32_t>(ms); }
@@ -28,6 +29,8 @@ class FakePlatform : public Platform {
     void Soon(std::function<void()> action) { At(GetTickCount(), std::move(action)); }
     // Runs inside every pump, before the scripted actions (a test's player, for instance).
     std::function<void()> onPump;
+    // Runs when a cue is played, once what was drawn has reached the screen.
+    std::function<void(const std::string& path, bool wait)> onSound;
     // Keys held down; a key-down event is delivered through the handler by PressKey.
     void HoldKey(int keyCode, bool down);
     void PressKey(int keyCode); // key-down event to the window's handler (inside a pump)
@@ -74,7 +77,9 @@ class FakePlatform : public Platform {
     std::vector<std::string> storeWrites;     // keys in write order
     std::vector<std::string> captions;
     std::vector<std::int32_t> captionTimes; // the clock at each caption
-    std::vector<std::int32_t> presents;
+    std::vector<std::int32_t> presents;     // the clock each time drawing reached the screen
+    // What the screen shows: the playfield as it was at the last present.
+    const Image& Screen() const { return screen_; }
     int pumps = 0;
     int paints = 0;
     bool shown = false;
@@ -83,7 +88,6 @@ class FakePlatform : public Platform {
     void SetHandlers(WindowHandlers* handlers) override { handlers_ = handlers; }
     Surface& Playfield() override { return playfield_; }
     void ClearPlayfield(Colour background) override;
-    void Present() override;
     void SetCaption(const std::string& text) override;
     std::string Caption() const override { return caption_; }
     void ShowWindow() override { shown = true; }
@@ -102,6 +106,8 @@ class FakePlatform : public Platform {
     std::int16_t GetKeyState(int keyCode) override;
     std::int32_t GetTickCount() override { return static_cast<std::int32_t>(now_); }
     void DoEvents() override;
+    void DoEventsUntil(std::int32_t lDeadline) override;
+    void WaitEvents() override;
     bool FileExists(const std::string& path) override;
     void PlayWave(const std::string& path, bool wait) override;
     void MusicSetFile(const std::string& path) override;
@@ -134,8 +140,19 @@ class FakePlatform : public Platform {
     void Expose() { exposed_ = true; }
 
   private:
+    // Puts what was drawn since the last present on the screen.
+    void Present();
+    // Every pump begins here: it is counted, shows the playfield and runs the test's hook.
+    void BeginPump();
+    // Runs every scripted action that is due, then the paint handler after an expose; true
+    // when an action or a paint ran (an event was handled).
+    bool RunDue();
+    // The clock of the earliest scripted action, if there is one.
+    bool NextScheduled(std::uint32_t& at) const;
+
     WindowHandlers* handlers_ = nullptr;
     Surface playfield_;
+    Image screen_;
     std::string caption_ = "Zibo the Brolk Man";
     std::uint32_t now_ = 0;
     bool closed_ = false;

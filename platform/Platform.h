@@ -57,12 +57,13 @@ class Platform {
 
     // --- The game window -------------------------------------------------------------------
     virtual void SetHandlers(WindowHandlers* handlers) = 0;
-    // The client area as a surface of pixels; drawing on it shows after Present.
+    // The client area as a surface of pixels. What is drawn on it reaches the screen, all at
+    // once, before the platform next handles events or holds the thread (a waiting cue, a box):
+    // one frame of play is shown once, and no wait ever holds a picture that is not on the
+    // screen.
     virtual Surface& Playfield() = 0;
     // Sets the client area's background colour and clears it to that colour.
     virtual void ClearPlayfield(Colour background) = 0;
-    // Shows the playfield's pixels on the screen. Not a repaint request.
-    virtual void Present() = 0;
     virtual void SetCaption(const std::string& text) = 0;
     virtual std::string Caption() const = 0;
     virtual void ShowWindow() = 0;
@@ -90,8 +91,14 @@ class Platform {
     virtual std::int16_t GetKeyState(int keyCode) = 0;
     // Milliseconds on a steady clock as a 32-bit number that wraps; compare by differences.
     virtual std::int32_t GetTickCount() = 0;
-    // Handles every pending window event; with none pending, waits at most 1 ms for one.
+    // The event pump. Each shows the playfield first, then handles every pending window event.
+    // DoEvents never waits. DoEventsUntil, with nothing pending, sleeps until the next event or
+    // until the tick counter reaches lDeadline, whichever comes first, and handles what came;
+    // with the deadline reached it only handles what is pending. WaitEvents sleeps until at
+    // least one event has come: nothing but an event ends it.
     virtual void DoEvents() = 0;
+    virtual void DoEventsUntil(std::int32_t lDeadline) = 0;
+    virtual void WaitEvents() = 0;
 
     // --- Sound cues ------------------------------------------------------------------------
     virtual bool FileExists(const std::string& path) = 0;

@@ -73,6 +73,7 @@ void Surface::Grow(int w, int h) {
 
 void Surface::Fill(Colour c) {
     std::fill(drawn_.pixels.begin(), drawn_.pixels.end(), c);
+    NoteAllChanged();
 }
 
 void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,

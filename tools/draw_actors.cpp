@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
         zibo::DrawActor(game, gs.Ghosts[static_cast<std::size_t>(i)], i);
     }
     while (!gs.QuitRequested && !platform.WindowClosed()) {
-        platform.DoEvents();
+        platform.WaitEvents();
     }
     return 0;
 }

@@ -19,7 +19,6 @@
 #include <new>
 
 #include "platform/qt/QtBoxes.h"
-#include "platform/sdl/SdlAudio.h"
 
 namespace zibo {
 
@@ -187,8 +186,8 @@ void QtGameWindow::closeEvent(QCloseEvent* event) {
 // The platform
 
 QtPlatform::QtPlatform()
-    : window_(std::make_unique<QtGameWindow>(*this)), audio_(std::make_unique<SdlAudio>()),
-      background_(kBlack), random_(std::random_device{}()) {
+    : window_(std::make_unique<QtGameWindow>(*this)), background_(kBlack),
+      random_(std::random_device{}()) {
     // Black from the start: before the first maze a repaint leaves the client area black,
     // wherever the options panel does not cover it.
     clock_.start();
@@ -345,6 +344,9 @@ void QtPlatform::OnClose() {
 
 void QtPlatform::OnExpose() {
     paintRequested_ = true;
+    // Once the window has been painted, the sound can come: loading it meanwhile would hold up
+    // whatever the toolkit loads for the first paint (the two cannot load libraries at once).
+    QTimer::singleShot(0, &sound_, [this] { sound_.StartLoading(); });
 }
 
 void QtPlatform::ClearPlayfield(Colour background) {
@@ -353,8 +355,7 @@ void QtPlatform::ClearPlayfield(Colour background) {
 }
 
 void QtPlatform::Present() {
-    // Only the blocks drawn since the last present are put on the screen, at once: a cue that
-    // holds the game next must find the screen up to date.
+    // Only the blocks drawn since the last present are put on the screen, in one repaint.
     if (!closed_) {
         if (playfield_.AllChanged()) {
             window_->repaint();
@@ -500,31 +501,39 @@ std::int16_t QtPlatform::GetKeyState(int keyCode) {
 
 std::int32_t QtPlatform::GetTickCount() {
     // A 32-bit count of milliseconds that wraps; the game compares ticks by differences.
-    const auto tick = static_cast<std::int32_t>(static_cast<std::uint32_t>(clock_.elapsed()));
-    if (tick != lastTick_) {
-        lastTick_ = tick;
-        pumpsSinceNewTick_ = 0;
-    }
-    return tick;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(clock_.elapsed()));
 }
 
-void QtPlatform::DoEvents() {
-    // Handle what is pending; with nothing pending wait for an event, but at most 1 ms. Right
-    // after the tick counter has moved on, a waiting loop may just have reached its deadline:
-    // the next two pumps only handle what is pending, so that the frame starts on time instead
-    // of after a sleep that the system may stretch well past a millisecond.
-    if (pumpsSinceNewTick_++ < 2) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    } else {
-        wakeUp_.start(1);
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        wakeUp_.stop();
-    }
+void QtPlatform::Pump(QEventLoop::ProcessEventsFlags flags) {
+    Present();
+    QCoreApplication::processEvents(flags);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (paintRequested_ && handlers_ != nullptr && !closed_) {
         paintRequested_ = false;
         handlers_->Form_Paint();
     }
+}
+
+void QtPlatform::DoEvents() {
+    Pump(QEventLoop::AllEvents);
+}
+
+void QtPlatform::DoEventsUntil(std::int32_t lDeadline) {
+    const std::int32_t ms = static_cast<std::int32_t>(static_cast<std::uint32_t>(lDeadline) -
+                                                      static_cast<std::uint32_t>(GetTickCount()));
+    if (ms <= 0) {
+        Pump(QEventLoop::AllEvents);
+        return;
+    }
+    // The tick counter truncates the clock to whole milliseconds, so a timer of ms milliseconds
+    // from now never ends before the tick reaches the deadline.
+    wakeUp_.start(ms);
+    Pump(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    wakeUp_.stop();
+}
+
+void QtPlatform::WaitEvents() {
+    Pump(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 bool QtPlatform::FileExists(const std::string& path) {
@@ -533,26 +542,30 @@ bool QtPlatform::FileExists(const std::string& path) {
 }
 
 void QtPlatform::PlayWave(const std::string& path, bool wait) {
-    audio_->PlayCue(NativePath(path), wait);
+    if (wait) {
+        Present(); // the picture stands still while the cue holds the game
+    }
+    sound_.PlayCue(NativePath(path), wait);
 }
 
 void QtPlatform::MusicSetFile(const std::string& path) {
-    audio_->MusicSetFile(path.empty() ? std::string() : NativePath(path));
+    const std::string file = path.empty() ? std::string() : NativePath(path);
+    sound_.Music([file](SoundSystem& s) { s.MusicSetFile(file); });
 }
 void QtPlatform::MusicOpen() {
-    audio_->MusicOpen();
+    sound_.Music([](SoundSystem& s) { s.MusicOpen(); });
 }
 void QtPlatform::MusicPlay() {
-    audio_->MusicPlay();
+    sound_.Music([](SoundSystem& s) { s.MusicPlay(); });
 }
 void QtPlatform::MusicStop() {
-    audio_->MusicStop();
+    sound_.Music([](SoundSystem& s) { s.MusicStop(); });
 }
 void QtPlatform::MusicClose() {
-    audio_->MusicClose();
+    sound_.Music([](SoundSystem& s) { s.MusicClose(); });
 }
 bool QtPlatform::MusicPlaying() const {
-    return audio_->MusicPlaying();
+    return sound_.MusicPlaying();
 }
 
 void QtPlatform::OpenBox() {
@@ -576,6 +589,7 @@ int QtPlatform::RunBox(QDialog& box) {
 }
 
 void QtPlatform::MsgBox(const std::string& text, const std::string& title) {
+    Present();
     OpenBox();
     GameBox box(closed_ ? nullptr : window_.get(), BoxTitle(title), QString::fromStdString(text));
     RunBox(box);
@@ -583,6 +597,7 @@ void QtPlatform::MsgBox(const std::string& text, const std::string& title) {
 
 std::string QtPlatform::InputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText) {
+    Present();
     OpenBox();
     GameBox box(closed_ ? nullptr : window_.get(), BoxTitle(title), QString::fromStdString(prompt),
                 true, QString::fromStdString(defaultText));

@@ -3,6 +3,7 @@
 // music through SDL2_mixer.
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QSettings>
 #include <QTimer>
 #include <QWidget>
@@ -13,12 +14,12 @@
 #include <set>
 
 #include "platform/Platform.h"
+#include "platform/qt/QtSound.h"
 
 class QDialog;
 
 namespace zibo {
 
-class SdlAudio;
 class QtPlatform;
 
 // The game window: shows the playfield pixels unsmoothed and passes its events on.
@@ -49,11 +50,12 @@ class QtPlatform final : public Platform, public QObject {
     // Waits (at most a second) until the window manager has framed and shown the window, so
     // that the frame's size is known for centring.
     void AwaitFramed();
+    // The sound cues and the music player, once loaded.
+    SoundSystem& Audio() { return sound_.System(); }
 
     void SetHandlers(WindowHandlers* handlers) override { handlers_ = handlers; }
     Surface& Playfield() override { return playfield_; }
     void ClearPlayfield(Colour background) override;
-    void Present() override;
     void SetCaption(const std::string& text) override;
     std::string Caption() const override;
     void ShowWindow() override;
@@ -74,6 +76,8 @@ class QtPlatform final : public Platform, public QObject {
     std::int16_t GetKeyState(int keyCode) override;
     std::int32_t GetTickCount() override;
     void DoEvents() override;
+    void DoEventsUntil(std::int32_t lDeadline) override;
+    void WaitEvents() override;
 
     bool FileExists(const std::string& path) override;
     void PlayWave(const std::string& path, bool wait) override;
@@ -120,10 +124,14 @@ class QtPlatform final : public Platform, public QObject {
     int RunBox(QDialog& box);
     void GrowPlayfield(int width, int height);
     QMargins Frame() const;
+    // Puts what was drawn on the playfield since the last time on the screen, in one go.
+    void Present();
+    // Handles the window's events, waiting for one first when asked to; then a repaint request
+    // of the window system reaches the paint handler.
+    void Pump(QEventLoop::ProcessEventsFlags flags);
     QSettings& Settings(const std::string& app);
 
     std::unique_ptr<QtGameWindow> window_;
-    std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<QSettings> settings_;
     WindowHandlers* handlers_ = nullptr;
     Surface playfield_;
@@ -143,9 +151,8 @@ class QtPlatform final : public Platform, public QObject {
     double pendingHeight_ = 0;
     std::bitset<256> keysDown_;
     QElapsedTimer clock_;
-    std::int32_t lastTick_ = 0;
-    int pumpsSinceNewTick_ = 0;
-    QTimer wakeUp_;
+    QTimer wakeUp_; // ends a pump's sleep at its deadline
+    mutable QtSound sound_;
     std::mt19937 random_;
 };
 

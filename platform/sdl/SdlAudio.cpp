@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace zibo {
@@ -47,6 +50,31 @@ std::vector<Uint8> BeepWav() {
     return wav;
 }
 
+// The mixer reports on its own thread when the cue channel falls silent (played out, cut off
+// or halted); a waiting cue that outlasts its length waits for that.
+std::mutex gCueMutex;
+std::condition_variable gCueDone;
+bool gCueFinished = true;
+
+void CueChannelDone(int channel) {
+    if (channel == kCueChannel) {
+        {
+            const std::lock_guard<std::mutex> lock(gCueMutex);
+            gCueFinished = true;
+        }
+        gCueDone.notify_all();
+    }
+}
+
+// Whom to tell, on the mixer's thread, that a track has played to its end.
+std::function<void()>* gMusicFinished = nullptr;
+
+void MusicDone() {
+    if (gMusicFinished != nullptr && *gMusicFinished) {
+        (*gMusicFinished)();
+    }
+}
+
 } // namespace
 
 SdlAudio::SdlAudio() {
@@ -57,39 +85,110 @@ SdlAudio::SdlAudio() {
         return; // no audio system at all: silent
     }
     Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+    if (!OpenDevice()) {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return; // no device, or it refused to open: silent
+    }
+    available_ = true;
+    MakeBeep();
+}
+
+SdlAudio::~SdlAudio() {
+    if (!available_) {
+        return;
+    }
+    if (closer_.joinable()) {
+        closer_.join();
+    }
+    if (open_) {
+        CloseMusic();
+        StopCue();
+        CloseDevice();
+    }
+    if (beep_ != nullptr) {
+        Mix_FreeChunk(beep_);
+    }
+    if (gMusicFinished == &musicFinished_) {
+        gMusicFinished = nullptr;
+    }
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::OpenDevice() {
+    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+        return false;
     }
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;
     if (Mix_QuerySpec(&rate, &format, &channels) == 0 || rate <= 0 || channels <= 0) {
         Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return false;
     }
+    const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    const bool sameFormat = rate == rate_ && frameBytes == frameBytes_;
     rate_ = rate;
-    frameBytes_ = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    frameBytes_ = frameBytes;
     Mix_AllocateChannels(1);
+    Mix_ChannelFinished(CueChannelDone);
+    Mix_HookMusicFinished(MusicDone);
     open_ = true;
-    MakeBeep();
+    if (!sameFormat && beep_ != nullptr) {
+        // The device came back in another format: the beep is made again in the new one.
+        Mix_FreeChunk(beep_);
+        beep_ = nullptr;
+        MakeBeep();
+    }
+    return true;
 }
 
-SdlAudio::~SdlAudio() {
-    if (!open_) {
+void SdlAudio::CloseDevice() {
+    Mix_CloseAudio();
+    open_ = false;
+}
+
+bool SdlAudio::Resume() {
+    return open_ || (available_ && OpenDevice());
+}
+
+bool SdlAudio::Quiet() const {
+    return open_ && Mix_Playing(kCueChannel) == 0 && (music_ == nullptr || Mix_PlayingMusic() == 0);
+}
+
+bool SdlAudio::Idle() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return Quiet();
+}
+
+void SdlAudio::Suspend() {
+    if (!available_) {
         return;
     }
-    MusicClose();
-    StopCue();
-    if (beep_ != nullptr) {
-        Mix_FreeChunk(beep_);
+    if (closer_.joinable()) {
+        closer_.join();
     }
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Closing the device lets its thread play out what it holds, which takes a few of its
+    // buffers: that wait is spent on a thread of its own. A sound wanted meanwhile waits for
+    // the close and opens the device again.
+    closer_ = std::thread([this] {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (Quiet()) {
+            StopCue();
+            CloseMusic(); // a track that has played out is opened afresh before it plays again
+            CloseDevice();
+        }
+        SDL_TLSCleanup(); // what SDL kept for this thread goes with it
+    });
+}
+
+bool SdlAudio::Suspended() {
+    if (closer_.joinable()) {
+        closer_.join();
+    }
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return available_ && !open_;
 }
 
 void SdlAudio::MakeBeep() {
@@ -107,87 +206,120 @@ std::uint32_t SdlAudio::LengthMs(const Mix_Chunk* chunk) const {
 }
 
 void SdlAudio::StopCue() {
-    Mix_HaltChannel(kCueChannel);
+    if (open_) {
+        Mix_HaltChannel(kCueChannel);
+    }
     if (cue_ != nullptr) {
         Mix_FreeChunk(cue_);
         cue_ = nullptr;
     }
+    cueEnd_ = {};
 }
 
 void SdlAudio::PlayCue(const std::string& path, bool wait) {
-    if (!open_) {
+    if (!available_) {
         return;
     }
-    StopCue();
-    cue_ = Mix_LoadWAV(path.c_str()); // from disk, every time
-    Mix_Chunk* sound = cue_;
-    if (sound == nullptr) {
-        if (wait) {
-            return; // nothing is heard and nothing is waited for
+    Clock::time_point end;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        StopCue();
+        if (!Resume()) {
+            return; // the device is gone: silent from now on
         }
-        sound = beep_;
-    }
-    if (sound == nullptr || Mix_PlayChannel(kCueChannel, sound, 0) < 0 || !wait) {
-        return;
-    }
-    WaitForCueEnd(LengthMs(sound));
-}
-
-void SdlAudio::WaitForCueEnd(std::uint32_t lengthMs) const {
-    // Holds the thread, handling no events, for the length of the sound, as a device playing it
-    // would. The mixer works a buffer or two ahead of what is heard, so it is normally done by
-    // then; should it lag (its thread starved of time) the hold ends two buffers later anyway.
-    const Uint64 start = SDL_GetTicks64();
-    const Uint64 end = start + lengthMs;
-    const Uint64 latest =
-        end + 2 * static_cast<Uint64>(kBufferFrames) * 1000 / static_cast<Uint64>(rate_);
-    for (;;) {
-        const Uint64 now = SDL_GetTicks64();
-        if (now >= end && (Mix_Playing(kCueChannel) == 0 || now >= latest)) {
+        cue_ = Mix_LoadWAV(path.c_str()); // from disk, every time
+        Mix_Chunk* sound = cue_;
+        if (sound == nullptr) {
+            if (wait) {
+                return; // nothing is heard and nothing is waited for
+            }
+            sound = beep_;
+        }
+        {
+            const std::lock_guard<std::mutex> done(gCueMutex);
+            gCueFinished = false;
+        }
+        if (sound == nullptr || Mix_PlayChannel(kCueChannel, sound, 0) < 0) {
             return;
         }
-        SDL_Delay(1);
+        cueEnd_ = Clock::now() + std::chrono::milliseconds(LengthMs(sound));
+        end = cueEnd_;
     }
+    if (wait) {
+        WaitForCueEnd(end);
+    }
+}
+
+void SdlAudio::WaitForCueEnd(Clock::time_point end) const {
+    // Holds the thread, handling no events, asleep for the length of the sound, as a device
+    // playing it would. The mixer works a buffer or two ahead of what is heard, so it has
+    // normally finished the sound by then; should it lag (its thread starved of time) the hold
+    // goes on until it reports the sound done, but two buffers at the most.
+    std::this_thread::sleep_until(end);
+    const auto latest = end + std::chrono::milliseconds(2 * kBufferFrames * 1000 / rate_ + 1);
+    std::unique_lock<std::mutex> lock(gCueMutex);
+    gCueDone.wait_until(lock, latest, [] { return gCueFinished; });
 }
 
 bool SdlAudio::CuePlaying() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
     return open_ && Mix_Playing(kCueChannel) != 0;
 }
 
+std::uint32_t SdlAudio::CueMsLeft() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(cueEnd_ - Clock::now());
+    return left.count() > 0 ? static_cast<std::uint32_t>(left.count()) : 0;
+}
+
 void SdlAudio::MusicOpen() {
-    if (!open_) {
+    if (!available_) {
         return;
     }
-    if (music_ != nullptr) {
-        Mix_FreeMusic(music_); // stops a track still playing
-        music_ = nullptr;
-    }
-    if (!musicFile_.empty()) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    CloseMusic(); // stops a track still playing
+    if (!musicFile_.empty() && Resume()) {
         music_ = Mix_LoadMUS(musicFile_.c_str());
     }
 }
 
 void SdlAudio::MusicPlay() {
-    if (open_ && music_ != nullptr) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (music_ != nullptr) {
         Mix_PlayMusic(music_, 0);
     }
 }
 
 void SdlAudio::MusicStop() {
+    const std::lock_guard<std::mutex> lock(mutex_);
     if (open_) {
         Mix_HaltMusic();
     }
 }
 
 void SdlAudio::MusicClose() {
-    if (open_ && music_ != nullptr) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    CloseMusic();
+}
+
+void SdlAudio::CloseMusic() {
+    if (music_ != nullptr) {
         Mix_FreeMusic(music_);
         music_ = nullptr;
     }
 }
 
 bool SdlAudio::MusicPlaying() const {
-    return open_ && music_ != nullptr && Mix_PlayingMusic() != 0;
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return music_ != nullptr && Mix_PlayingMusic() != 0;
+}
+
+void SdlAudio::OnMusicFinished(std::function<void()> done) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    SDL_LockAudio();
+    musicFinished_ = std::move(done);
+    gMusicFinished = &musicFinished_;
+    SDL_UnlockAudio();
 }
 
 } // namespace zibo

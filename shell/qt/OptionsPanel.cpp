@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <qdrawutil.h>
 
+#include "graphics/Xpm.h"
 #include "shell/Keyboard.h"
 #include "shell/Music.h"
 #include "shell/PanelTexts.h"
@@ -44,6 +46,16 @@ void PaintBackground(QWidget* w, const QColor& colour) {
 // a lighter strip.
 void PaintOnFrame(QWidget* w, const QColor& colour) {
     SetColour(w, colour);
+}
+
+// A picture without transparent parts, read by the game's own XPM reader: Qt's takes ten times
+// as long over the promotional pictures' thousands of colours, which the player waits for.
+QPixmap OpaquePixmap(const char* const* xpm) {
+    const Image image = ParseXpm(xpm);
+    return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.pixels.data()),
+                                     image.width, image.height, image.width * 4,
+                                     QImage::Format_RGB32)
+                                  .copy());
 }
 
 // The panel was laid out for a compact sans-serif face; Liberation Sans has its proportions.
@@ -141,14 +153,14 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
 
     Image2 = new ClickLabel(fraOptions, [this] { game_.platform.MsgBox("Oooooooooooooch!", ""); });
     Image2->setGeometry(Twips(480, 120, 1215, 1095));
-    Image2->setPixmap(QPixmap(Image2_xpm));
+    Image2->setPixmap(OpaquePixmap(Image2_xpm));
     Image2->setScaledContents(true);
 
     Image1 = new ClickLabel(fraOptions, [this] {
         game_.platform.MsgBox("OK... that's about enough of your play'n around!", "");
     });
     Image1->setGeometry(Twips(6240, 120, 1215, 1095));
-    Image1->setPixmap(QPixmap(Image1_xpm));
+    Image1->setPixmap(OpaquePixmap(Image1_xpm));
     Image1->setScaledContents(true);
 
     Label9 = LinkLabel(fraOptions, kLabel9.text, kLabel9.url);

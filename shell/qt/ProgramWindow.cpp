@@ -13,7 +13,7 @@ namespace zibo {
 
 void NameApplication() {
     QApplication::setApplicationName(QStringLiteral("Zibo the Brolk Man"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("zibo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZIBO_DESKTOP_ID)); // its desktop entry
 }
 
 namespace {

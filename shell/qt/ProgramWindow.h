@@ -20,7 +20,7 @@ struct ProgramWindow {
     void Show();     // shows the window and centres it on the screen
 
     QtPlatform platform;
-    Game game{platform};
+    Game game{platform, Game::PicturesLater{}};
     FormHandlers handlers{game};
     OptionsPanel panel;
 };

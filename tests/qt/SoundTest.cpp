@@ -2,13 +2,17 @@
 // of a real device, so a waiting cue lasts as long as its sound.
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <thread>
 
 #include "game/Game.h"
@@ -139,6 +143,89 @@ TEST_F(SoundTest, AWaitingCueReturnsWhenItsSoundHasEnded) {
     }
 }
 
+// Whether the audio device's mixing thread is running in this process (a thread that has just
+// been started takes a moment to carry its name).
+bool MixerThreadNamed() {
+    QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("SDLAudioP")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MixerThreadRunning() {
+    for (int i = 0; i < 100 && !MixerThreadNamed(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return MixerThreadNamed();
+}
+
+// Handles the platform's events for a while, as the panel's own event loop does.
+void RunEventLoop(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+TEST_F(SoundTest, AWaitingCueSleepsThroughItsSoundWithoutPolling) {
+    // The hold ends when the sound has ended: at its length, or a moment later when the mixer
+    // (a starved thread, or the dummy driver's own slow clock) is behind it.
+    for (const CueCase& c : {kCues[3], kCues[4]}) {
+        SoundSystem& audio = platform.Audio();
+        std::atomic<bool> waiting{true};
+        std::atomic<std::int64_t> mixerDoneMs{-1};
+        const auto start = Clock::now();
+        std::thread watcher([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            while (waiting && audio.CuePlaying()) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+            mixerDoneMs = MsSince(start);
+        });
+        rusage before{};
+        getrusage(RUSAGE_THREAD, &before);
+        PlaySoundFile(game, platform.AppPath() + c.file, true);
+        rusage after{};
+        getrusage(RUSAGE_THREAD, &after);
+        const std::int64_t held = MsSince(start);
+        waiting = false;
+        watcher.join();
+        const std::int64_t length = WavLengthMs(Cue(c.file));
+        const long wakeUps = after.ru_nvcsw - before.ru_nvcsw;
+        std::printf("  %-12s sound %lld ms, mixer done after %lld ms, held %lld ms, %ld wake-ups\n",
+                    c.moment, static_cast<long long>(length),
+                    static_cast<long long>(mixerDoneMs.load()), static_cast<long long>(held),
+                    wakeUps);
+        EXPECT_GE(held, length - 1) << c.moment;
+        EXPECT_LE(held, std::max(length, mixerDoneMs.load()) + 5) << c.moment;
+        EXPECT_LE(wakeUps, 4) << c.moment << ": the game's thread sleeps, it does not poll";
+    }
+}
+
+TEST_F(SoundTest, TheDeviceRestsWhileNothingSoundsAndWakesForTheNextSound) {
+    ASSERT_TRUE(platform.Audio().Available()); // the sound is loaded, the device open
+    ASSERT_TRUE(MixerThreadRunning());
+    // Music keeps it busy however long it plays.
+    platform.MusicSetFile(platform.AppPath() + "\\Support\\intro.mp3");
+    platform.MusicOpen();
+    platform.MusicPlay();
+    RunEventLoop(2300);
+    EXPECT_TRUE(MixerThreadRunning());
+    // A while after the last sound it stops mixing silence.
+    platform.MusicStop();
+    platform.MusicClose();
+    PlaySoundFile(game, platform.AppPath() + kPelletCue, false);
+    RunEventLoop(2300);
+    EXPECT_FALSE(MixerThreadNamed());
+    // The next cue opens it again and is heard.
+    PlaySoundFile(game, platform.AppPath() + kPelletCue, false);
+    EXPECT_TRUE(MixerThreadRunning());
+    EXPECT_TRUE(platform.Audio().CuePlaying());
+}
+
 TEST_F(SoundTest, AWaitingCueHandlesNoWindowEvents) {
     bool handled = false;
     QTimer::singleShot(0, &platform, [&handled] { handled = true; });
@@ -212,6 +299,53 @@ TEST_F(CueMixerTest, AFileThatCannotBePlayedBeepsOnlyWhenNotWaiting) {
         EXPECT_TRUE(audio.CuePlaying()) << "the default beep";
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         EXPECT_FALSE(audio.CuePlaying()) << "the beep is short and the start cue was cut off";
+    }
+}
+
+TEST(ResumedDeviceTest, TheFirstCueAfterARestIsHeardFromItsFirstSample) {
+    // The disk driver writes what the device plays into a file, from the start each time the
+    // device opens.
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("heard.raw"));
+    EnvOverride driver("SDL_AUDIODRIVER", "disk");
+    EnvOverride diskFile("SDL_DISKAUDIOFILE", out.toUtf8());
+    EnvOverride delay("SDL_DISKAUDIODELAY", "5"); // a quick device
+    SdlAudio audio;
+    ASSERT_TRUE(audio.Available());
+    audio.PlayCue(Cue(kPelletCue), true);
+    audio.Suspend();
+    ASSERT_TRUE(audio.Suspended());
+    audio.PlayCue(Cue(kGhostEatenCue), true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // the device's last buffers
+    audio.Suspend();
+
+    // The cue's samples (mono) against what was heard (stereo, both channels alike).
+    QFile wav(QString::fromStdString(Cue(kGhostEatenCue)));
+    ASSERT_TRUE(wav.open(QIODevice::ReadOnly));
+    const QByteArray wave = wav.readAll();
+    const qsizetype data = wave.indexOf("data") + 8;
+    const auto* cue = reinterpret_cast<const std::int16_t*>(wave.constData() + data);
+    const qsizetype cueFrames = (wave.size() - data) / 2;
+    QFile heardFile(out);
+    ASSERT_TRUE(heardFile.open(QIODevice::ReadOnly));
+    const QByteArray heardBytes = heardFile.readAll();
+    const auto* heard = reinterpret_cast<const std::int16_t*>(heardBytes.constData());
+    const qsizetype heardFrames = heardBytes.size() / 4;
+
+    qsizetype firstCue = 0;
+    while (firstCue < cueFrames && cue[firstCue] == 0) {
+        ++firstCue;
+    }
+    qsizetype firstHeard = 0;
+    while (firstHeard < heardFrames && heard[2 * firstHeard] == 0) {
+        ++firstHeard;
+    }
+    ASSERT_LT(firstHeard + 2000, heardFrames) << "the cue was not heard";
+    // The mixer's conversion may round a sample by a step; a cue heard from anywhere but its
+    // start would be thousands of steps off.
+    for (qsizetype i = 0; i < 2000; ++i) {
+        ASSERT_NEAR(heard[2 * (firstHeard + i)], cue[firstCue + i], 2) << "frame " << i;
+        ASSERT_NEAR(heard[2 * (firstHeard + i) + 1], cue[firstCue + i], 2) << "frame " << i;
     }
 }
 

@@ -227,10 +227,16 @@ TEST_F(ActorDrawingTest, TheMouthMovesOnlyWhileThePlayerMovesAndShowsTheFrameBef
     EXPECT_EQ(game.gs.MouthFrame, 0);
 }
 
-TEST_F(ActorDrawingTest, EveryDrawingIsPresented) {
+TEST_F(ActorDrawingTest, DrawingReachesTheScreenInOneGoAtTheNextPump) {
+    const Image before = platform.Screen();
     DrawActor(game, Placed(kX + 8, kY, DirRight), kPlayerIndex);
     DrawActor(game, Placed(kX, kY, DirRight), 3);
-    EXPECT_EQ(platform.presents.size(), 2u);
+    EXPECT_TRUE(platform.presents.empty());
+    EXPECT_EQ(platform.Screen(), before);
+    platform.DoEvents();
+    platform.DoEvents();
+    EXPECT_EQ(platform.presents.size(), 1u);
+    EXPECT_EQ(platform.Screen(), platform.Playfield().Drawn());
 }
 
 struct EatCase {

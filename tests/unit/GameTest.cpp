@@ -13,6 +13,7 @@
 #include "game/Ghosts.h"
 #include "game/Maze.h"
 #include "graphics/ActorDrawing.h"
+#include "graphics/MazeDrawing.h"
 #include "platform/FakePlatform.h"
 #include "shell/Handlers.h"
 #include "shell/Window.h"
@@ -315,7 +316,16 @@ TEST_F(GameTest, AScriptedPlayerWinsAllFiveLevels) {
 }
 
 TEST_F(GameTest, AStandingPlayerLosesEveryLifeAndTheGameEnds) {
+    // Whatever holds the game shows the picture as drawn: nothing waits on an unshown frame.
+    int held = 0;
+    platform.onSound = [&](const std::string&, bool wait) {
+        if (wait) {
+            ++held;
+            EXPECT_EQ(platform.Screen(), platform.Playfield().Drawn());
+        }
+    };
     Start();
+    EXPECT_EQ(held, 6);
     EXPECT_EQ(game.gs.Lives, 0);
     EXPECT_EQ(game.gs.Level, 1);
     // A start cue for every life, each caught cue after it; no closing message, no prompt for
@@ -587,6 +597,110 @@ TEST_F(FrameLoopTest, AFrameAfterAPauseWaitsAFullPeriod) {
     EXPECT_LE(gap, 72);
 }
 
+TEST_F(FrameLoopTest, AFrameWithoutEventsSleepsOnceAndReachesTheScreenOnce) {
+    platform.At(71 * 40 + 10, [this] { platform.PressKey(vk::Escape); });
+    GameLoop(game);
+    const auto frames = static_cast<int>(platform.captions.size());
+    ASSERT_EQ(frames, 41);
+    // Asleep in the frame's wait, one more look before the deadline's frame tick is taken,
+    // and the pump at the frame's end, plus one for the Escape that woke a wait: never one
+    // pump per millisecond.
+    EXPECT_LE(platform.pumps, 3 * frames + 1);
+    // The ghosts move every frame: every frame is put on the screen once, all at once.
+    EXPECT_EQ(static_cast<int>(platform.presents.size()), frames);
+    for (int i = 0; i < frames; ++i) {
+        EXPECT_EQ(platform.presents[static_cast<std::size_t>(i)], platform.captionTimes[i]);
+    }
+}
+
+TEST_F(FrameLoopTest, APauseSleepsUntilTheEventThatEndsIt) {
+    struct Case {
+        const char* what;
+        int key; // 0: the window is closed
+        bool resumes;
+    };
+    for (const Case c : {Case{"P again", vk::P, true},
+                         {"any other key", vk::Right, true},
+                         {"Escape", vk::Escape, false},
+                         {"the close button", 0, false}}) {
+        SCOPED_TRACE(c.what);
+        FakePlatform p;
+        Game g(p);
+        FormHandlers h(g);
+        p.SetHandlers(&h);
+        g.gs = game.gs;
+        g.gs.Paused = true;
+        p.At(5000, [&] { c.key == 0 ? p.CloseWindow() : p.PressKey(c.key); });
+        p.At(6000, [&] { p.PressKey(vk::Escape); });
+        GameLoop(g);
+        if (c.resumes) {
+            // Asleep from the pause to the key: one pump; then at most three a frame and one for
+            // the Escape that woke a frame's wait.
+            ASSERT_GE(p.captionTimes.size(), 2u);
+            EXPECT_EQ(p.captionTimes[0], 5000);
+            EXPECT_EQ(p.captionTimes[1], 5071); // the first frame waited a full period
+            EXPECT_LE(p.pumps, 1 + 3 * static_cast<int>(p.captions.size()) + 1);
+        } else {
+            EXPECT_TRUE(p.captions.empty());
+            EXPECT_EQ(p.pumps, 1);
+            EXPECT_EQ(p.GetTickCount(), 5000);
+        }
+    }
+}
+
+TEST_F(FrameLoopTest, TheMinimisedWaitSleepsUntilARestoreOrAClose) {
+    for (const bool restore : {true, false}) {
+        SCOPED_TRACE(restore ? "restored" : "closed");
+        FakePlatform p;
+        Game g(p);
+        FormHandlers h(g);
+        p.SetHandlers(&h);
+        g.gs = game.gs;
+        p.SetMinimized(true);
+        p.At(3000, [&] { restore ? p.SetMinimized(false) : p.CloseWindow(); });
+        p.At(3100, [&] { p.PressKey(vk::Escape); });
+        GameLoop(g);
+        ASSERT_FALSE(p.captionTimes.empty());
+        EXPECT_EQ(p.captionTimes[0], 3000);
+        if (restore) {
+            // The time spent minimised counted against the first frame: the next follows at
+            // once, and the ones after it keep their period.
+            ASSERT_GE(p.captionTimes.size(), 3u);
+            EXPECT_EQ(p.captionTimes[1], 3000);
+            EXPECT_EQ(p.captionTimes[2], 3071);
+        } else {
+            EXPECT_EQ(p.captionTimes.size(), 1u); // the frame under way ends, then the run
+            EXPECT_TRUE(g.gs.QuitRequested);
+        }
+        EXPECT_LE(p.pumps, 1 + 3 * static_cast<int>(p.captions.size()) + 1);
+    }
+}
+
+TEST_F(FrameLoopTest, AnEatenGhostIsWipedFromTheScreenBeforeTheNextCueHoldsTheGame) {
+    GameState& gs = game.gs;
+    DrawMaze(game);
+    for (std::size_t i : {0u, 1u}) {
+        gs.Ghosts[i].X = gs.Player.X;
+        gs.Ghosts[i].Y = gs.Player.Y;
+        gs.Ghosts[i].Scared = true;
+    }
+    DrawActor(game, gs.Player, kPlayerIndex);
+    for (std::int16_t i = 0; i < 4; ++i) {
+        DrawActor(game, gs.Ghosts[static_cast<std::size_t>(i)], i);
+    }
+    std::vector<Image> shown;
+    platform.onSound = [&](const std::string&, bool) { shown.push_back(platform.Screen()); };
+    ResolveContacts(game);
+    ASSERT_EQ(shown.size(), 2u);
+    // While the first cue plays, both ghosts and the player show where they met; while the
+    // second plays, the first ghost's cells have been drawn again from the maze.
+    const int x = gs.Player.X + 16;
+    const int y = gs.Player.Y + 16;
+    const Colour floor = game.pics.pBlank.GetPixel(16, 16);
+    EXPECT_NE(shown[0].At(x, y), floor);
+    EXPECT_EQ(shown[1].At(x, y), floor);
+}
+
 TEST(FrameTiming, DeadlinesRoundHalfToEven) {
     struct Case {
         std::int32_t tick;
@@ -614,10 +728,22 @@ TEST(FrameTiming, PausesCarryAcrossTheTickCountersWrap) {
     TickCountPause(game, 100);
     EXPECT_EQ(TickDiff(platform.GetTickCount(), std::numeric_limits<std::int32_t>::max() - 30),
               100);
-    const int pumps = platform.pumps;
+    EXPECT_EQ(platform.pumps, 1); // asleep from start to end
     TickCountPause(game, 0);
     TickCountPause(game, -5);
-    EXPECT_EQ(platform.pumps, pumps); // nothing to wait for: no pump
+    EXPECT_EQ(platform.pumps, 1); // nothing to wait for: no pump
+}
+
+TEST(FrameTiming, APauseHandlesEventsAsTheyComeAndStillLastsItsTime) {
+    FakePlatform platform;
+    Game game(platform);
+    int handled = 0;
+    platform.At(300, [&] { ++handled; });
+    platform.At(700, [&] { ++handled; });
+    TickCountPause(game, 2000);
+    EXPECT_EQ(handled, 2);
+    EXPECT_EQ(platform.GetTickCount(), 2000);
+    EXPECT_LE(platform.pumps, 4);
 }
 
 } // namespace

@@ -1,0 +1,91 @@
+#include "platform/qt/QtSound.h"
+
+#include "platform/qt/SoundModule.h"
+
+namespace zibo {
+
+namespace {
+// The device rests only after a pause in the sound long enough that the game is not eating its
+// way along a corridor: a close takes a few of its buffers, and a cue wanted meanwhile waits
+// for it.
+constexpr int kQuietMs = 2000;
+} // namespace
+
+QtSound::QtSound() {
+    idle_.setSingleShot(true);
+    QObject::connect(&idle_, &QTimer::timeout, this, [this] {
+        if (system_->Idle()) {
+            system_->Suspend();
+        } else {
+            Used();
+        }
+    });
+}
+
+void QtSound::StartLoading() {
+    if (!system_ && !loading_.valid()) {
+        loading_ = LoadSoundModule([this] {
+            QMetaObject::invokeMethod(
+                this, [this] { Loaded(); }, Qt::QueuedConnection);
+        });
+    }
+}
+
+QtSound::~QtSound() {
+    if (loading_.valid()) {
+        loading_.wait();
+    }
+}
+
+SoundSystem& QtSound::System() {
+    if (!system_) {
+        StartLoading();
+        system_ = loading_.get();
+        // A track that plays to its end is told on the mixer's thread: the device may rest then.
+        system_->OnMusicFinished([this] {
+            QMetaObject::invokeMethod(
+                this, [this] { Used(); }, Qt::QueuedConnection);
+        });
+        for (auto& call : waiting_) {
+            call(*system_);
+        }
+        waiting_.clear();
+        Used(); // the device rests until the first sound too
+    }
+    return *system_;
+}
+
+void QtSound::Loaded() {
+    if (loading_.valid()) {
+        System();
+    }
+}
+
+void QtSound::PlayCue(const std::string& path, bool wait) {
+    System().PlayCue(path, wait);
+    Used();
+}
+
+void QtSound::Music(std::function<void(SoundSystem&)> call) {
+    if (!system_ && (!loading_.valid() ||
+                     loading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) {
+        waiting_.push_back(std::move(call));
+        return;
+    }
+    call(System());
+    Used();
+}
+
+bool QtSound::MusicPlaying() {
+    return System().MusicPlaying();
+}
+
+void QtSound::Used() {
+    if (!system_ || !system_->Available() || system_->Suspended() || system_->MusicPlaying()) {
+        idle_.stop();
+        return;
+    }
+    idle_.start(static_cast<int>(system_->CueMsLeft()) + kQuietMs);
+}
+
+} // namespace zibo

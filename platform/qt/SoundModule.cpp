@@ -1,0 +1,52 @@
+#include "platform/qt/SoundModule.h"
+
+#include <cstdio>
+#include <dlfcn.h>
+#include <string>
+#include <unistd.h>
+
+namespace zibo {
+
+namespace {
+
+// The folder of the running executable, as the file system names it.
+std::string ProgramFolder() {
+    std::string path(4096, '\0');
+    const ssize_t n = readlink("/proc/self/exe", path.data(), path.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= path.size()) {
+        return ".";
+    }
+    path.resize(static_cast<std::size_t>(n));
+    return path.substr(0, path.rfind('/'));
+}
+
+std::unique_ptr<SoundSystem> Load() {
+    // The module stays loaded for the life of the program: its code runs until the end.
+    const std::string path = ProgramFolder() + "/" + kSoundModule;
+    void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
+    const auto create =
+        module == nullptr
+            ? nullptr
+            : reinterpret_cast<CreateSoundSystemFunction>(dlsym(module, kCreateSoundSystem));
+    if (create == nullptr) {
+        const char* why = dlerror();
+        std::fprintf(stderr, "zibo: playing without sound: %s\n",
+                     why != nullptr ? why : "the sound module has no entry point");
+        return std::make_unique<SilentSoundSystem>();
+    }
+    return std::unique_ptr<SoundSystem>(create());
+}
+
+} // namespace
+
+std::future<std::unique_ptr<SoundSystem>> LoadSoundModule(std::function<void()> done) {
+    return std::async(std::launch::async, [done = std::move(done)] {
+        std::unique_ptr<SoundSystem> sound = Load();
+        if (done) {
+            done();
+        }
+        return sound;
+    });
+}
+
+} // namespace zibo
