@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QShortcutEvent>
 #include <QStyle>
 #include <cmath>
 #include <qdrawutil.h>
@@ -105,6 +106,16 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
         onClick_) {
         onClick_();
     }
+}
+
+bool AccessKeyButton::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut && isEnabled() &&
+        !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+        setFocus(Qt::ShortcutFocusReason);
+        click();
+        return true;
+    }
+    return QPushButton::event(event);
 }
 
 QRect OptionsPanel::Twips(double left, double top, double width, double height) const {
@@ -240,7 +251,7 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PaintOnFrame(Label2, kLightGrey);
 
-    pbOK = new QPushButton(QStringLiteral("&Start the Fight "), fraMazeSize);
+    pbOK = new AccessKeyButton(QStringLiteral("&Start the Fight "), fraMazeSize);
     pbOK->setObjectName("pbOK");
     pbOK->setGeometry(Twips(4680, 1680, 2415, 375));
 

@@ -39,10 +39,20 @@ class CaptionFrame : public QGroupBox {
     void paintEvent(QPaintEvent* event) override;
 };
 
+// A button whose access key clicks it at once: the toolkit's own plays the press on the screen
+// first, a tenth of a second the player would wait.
+class AccessKeyButton : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    bool event(QEvent* event) override;
+};
+
 class OptionsPanel {
   public:
-    // Lays the panel and the hidden controls on the game window; double twipsPerPixel converts
-    // the design's twips into pixels.
+    // Lays the panel and the hidden controls on the game window, converting the design's twips
+    // into pixels.
     OptionsPanel(Game& game, QWidget* window);
 
     QFrame* fraOptions = nullptr;
@@ -60,7 +70,7 @@ class OptionsPanel {
     QPushButton* Command5 = nullptr;
     std::array<QRadioButton*, 2> optMazeSize{};
     QLabel* Label2 = nullptr;
-    QPushButton* pbOK = nullptr;
+    AccessKeyButton* pbOK = nullptr;
     QCheckBox* chkSound = nullptr;
     QGroupBox* fraGraphics = nullptr;
     std::array<QRadioButton*, 3> optGraphics{};

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QShortcutEvent>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "platform/FakePlatform.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/sdl/SdlAudio.h"
+#include "shell/Handlers.h"
 #include "shell/PanelTexts.h"
 #include "shell/qt/OptionsPanel.h"
 
@@ -381,6 +383,19 @@ TEST_F(MusicPanelTest, LinksOpenTheirAddressesAndPicturesSpeakWithoutTouchingThe
     EXPECT_EQ(platform.dialogs[1].text, "Oooooooooooooch!");
     EXPECT_EQ(platform.dialogs[1].title, "");
     EXPECT_TRUE(platform.music.empty());
+}
+
+TEST_F(MusicPanelTest, TheStartButtonsAccessKeyStartsTheGameAtOnce) {
+    FormHandlers handlers(game);
+    platform.SetHandlers(&handlers);
+    platform.Soon([this] { platform.PressKey(vk::Escape); }); // a game that ends at once
+    // Alt+S reaches the button as its access key: the game runs inside that very event, with no
+    // press played on the screen first.
+    QShortcutEvent altS(QKeySequence(QStringLiteral("Alt+S")), 0);
+    QApplication::sendEvent(panel->pbOK, &altS);
+    EXPECT_FALSE(panel->fraOptions->isVisible());
+    EXPECT_FALSE(platform.captions.empty());
+    EXPECT_TRUE(platform.WindowClosed());
 }
 
 } // namespace

@@ -85,6 +85,17 @@ def test_pause_help_and_escape(program):
         assert shot is not None
 
 
+def test_alt_s_starts_the_game(program):
+    with harness.Display() as d:
+        d.start(program)
+        d.wait_painted(4, 4, GREY)
+        d.focus()
+        d.key("alt+s")
+        d.wait_for(lambda: d.caption() == START_CAPTION, 10, "the status line")
+        d.key("Escape")
+        assert d.wait_exit() == 0
+
+
 def find_exact(d, title):
     out = d.run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$", check=False)
     ids = out.stdout.split()
@@ -93,4 +104,4 @@ def find_exact(d, title):
 
 if __name__ == "__main__":
     harness.run_checks([test_the_player_moves_and_eats_while_an_arrow_is_held,
-                        test_pause_help_and_escape])
+                        test_pause_help_and_escape, test_alt_s_starts_the_game])
