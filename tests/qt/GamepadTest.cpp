@@ -238,10 +238,10 @@ TEST_F(GamepadTest, ButtonsDoNothingBeforeTheGameStartsNorWhileABoxIsOpen) {
 
     // Start and Back pressed while the help box is open, Back still held as it closes.
     bool boxWasOpen = false;
-    QTimer::singleShot(50, [&] { pad.Button(SDL_CONTROLLER_BUTTON_START, true); });
-    QTimer::singleShot(150, [&] { pad.Button(SDL_CONTROLLER_BUTTON_START, false); });
-    QTimer::singleShot(250, [&] { pad.Button(SDL_CONTROLLER_BUTTON_BACK, true); });
-    QTimer::singleShot(350, [&] {
+    QTimer::singleShot(50, &platform, [&] { pad.Button(SDL_CONTROLLER_BUTTON_START, true); });
+    QTimer::singleShot(150, &platform, [&] { pad.Button(SDL_CONTROLLER_BUTTON_START, false); });
+    QTimer::singleShot(250, &platform, [&] { pad.Button(SDL_CONTROLLER_BUTTON_BACK, true); });
+    QTimer::singleShot(350, &platform, [&] {
         boxWasOpen = QApplication::activeModalWidget() != nullptr;
         if (boxWasOpen) {
             QApplication::activeModalWidget()->close();
@@ -341,7 +341,7 @@ TEST_F(GamepadGameTest, PadsPluggedInAndPulledOutLeaveTheGameRunningAlsoWhilePau
         },
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        QTimer::singleShot(static_cast<int>(150 * (i + 1)), steps[i]);
+        QTimer::singleShot(static_cast<int>(150 * (i + 1)), &platform, steps[i]);
     }
     GameLoop(game);
     EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
@@ -359,7 +359,7 @@ TEST_F(GamepadGameTest, ThePadSteersThePlayerFrameByFrame) {
     // From the start cell the player can go left or right; it goes the way the stick says.
     pad.Stick(-32768, 0);
     const std::int32_t startX = gs.Player.X;
-    QTimer::singleShot(400, [&] { gs.QuitRequested = true; });
+    QTimer::singleShot(400, &platform, [&] { gs.QuitRequested = true; });
     GameLoop(game);
     EXPECT_LT(gs.Player.X, startX);
     EXPECT_EQ(gs.Player.Direction, DirLeft);
@@ -380,7 +380,7 @@ TEST_F(GamepadGameTest, APadWithoutADeviceFileIsReadWhileTheGameWaitsPaused) {
             pad.Button(button, false);
         }
     });
-    QTimer::singleShot(3000, [&] { // should it never wake
+    QTimer::singleShot(3000, &platform, [&] { // should it never wake
         gs.Paused = false;
         gs.QuitRequested = true;
     });
