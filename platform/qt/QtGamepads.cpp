@@ -82,6 +82,11 @@ std::vector<int> QtGamepads::Read() {
 
 void QtGamepads::Watch(bool on) {
     watch_ = on;
+    if (!on) {
+        // Nor does the timer of a pad that keeps talking.
+        calm_.stop();
+        calming_ = false;
+    }
     Enable(on && !calming_);
 }
 

@@ -436,21 +436,20 @@ TEST(QtGamepadsTest, APadWakesTheLoopOnlyWhenTouchedAndAtMostThirtyTimesASecond)
     const int before = woken;
     constexpr int kTalkMs = 680;
     run(kTalkMs);
-    talking = false;
-    talker.join();
     EXPECT_GE(woken - before, 5) << "read while it talks";
     EXPECT_LE(woken - before, kTalkMs / QtGamepads::kCalmMs) << "but not every time";
 
-    // Quiet again; then between the frames of play the files wake nobody.
-    run(150);
+    // Between the frames of play nothing of the pads wakes the loop, talk as they may: the
+    // pumps read them anyway.
     pads.Watch(false);
-    const int watched = woken;
-    touch();
-    run(100);
-    EXPECT_EQ(woken, watched);
+    const int playing = woken;
+    run(200);
+    talking = false;
+    talker.join();
+    EXPECT_EQ(woken, playing);
     pads.Watch(true);
-    run(100);
-    EXPECT_EQ(woken, watched + 1) << "what came meanwhile wakes the next wait";
+    run(150);
+    EXPECT_EQ(woken, playing + 1) << "what came meanwhile wakes the next wait, once";
     close(ends[1]);
     close(ends[0]);
 }
