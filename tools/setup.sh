@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libsdl2-mixer-dev libgtest-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool imagemagick python3 libx11-6
-  desktop-file-utils x11-utils twm
+  desktop-file-utils x11-utils twm openbox
   lintian appstream groff-base  # the install test checks the package, metadata and manual page
   gdb  # the soak test prints the threads of a program that stopped answering
 )

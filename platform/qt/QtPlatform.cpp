@@ -5,24 +5,32 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QImage>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
 #include <QUrl>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <new>
+
+#include "platform/qt/QtBoxes.h"
 
 namespace zibo {
 
 namespace {
 
 const char* const kAppTitle = "Zibo the Brolk Man";
+
+// The states in which the window manager, not the game, sizes the window.
+constexpr Qt::WindowStates kFilling = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// Posted to the window when the last box over it has closed.
+const QEvent::Type kBoxClosed = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 // Qt's key codes mapped onto the virtual-key codes the game speaks.
 int VirtualKey(int qtKey) {
@@ -73,10 +81,13 @@ int ShiftState(Qt::KeyboardModifiers m) {
            (m.testFlag(Qt::AltModifier) ? 4 : 0);
 }
 
-QString FromCrLf(const std::string& text) {
-    QString s = QString::fromStdString(text);
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return s;
+// Which key an event is about: the keyboard's own code where there is one.
+int KeyId(const QKeyEvent& key) {
+    return key.nativeScanCode() != 0 ? static_cast<int>(key.nativeScanCode()) : -key.key();
+}
+
+QString BoxTitle(const std::string& title) {
+    return title.empty() ? QString::fromUtf8(kAppTitle) : QString::fromStdString(title);
 }
 
 } // namespace
@@ -105,25 +116,56 @@ bool QtGameWindow::eventFilter(QObject* watched, QEvent* event) {
         windowHandle()->isExposed()) {
         platform_.OnExpose();
     }
+    // The window manager's own word on the window's state (the widget's may be stale).
+    if (watched == windowHandle() && event->type() == QEvent::WindowStateChange &&
+        event->spontaneous()) {
+        platform_.OnSystemState(windowHandle()->windowStates());
+    }
     return QWidget::eventFilter(watched, event);
 }
 
+bool QtGameWindow::event(QEvent* event) {
+    if (event->type() == kBoxClosed) {
+        platform_.OnBoxClosed();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+// Whatever the window's size, it shows the playfield from its top-left corner and the
+// background beyond it.
 void QtGameWindow::paintEvent(QPaintEvent* event) {
     const Image& pixels = platform_.playfield_.Drawn();
-    if (pixels.width <= 0 || pixels.height <= 0) {
-        return;
-    }
+    const QRect playfield(0, 0, pixels.width, pixels.height);
+    const Colour background = platform_.background_;
+    const QColor beyond(RedOf(background), GreenOf(background), BlueOf(background));
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QImage frame(reinterpret_cast<const uchar*>(pixels.pixels.data()), pixels.width,
-                       pixels.height, pixels.width * 4, QImage::Format_RGB32);
+    const QImage frame =
+        playfield.isEmpty()
+            ? QImage()
+            : QImage(reinterpret_cast<const uchar*>(pixels.pixels.data()), pixels.width,
+                     pixels.height, pixels.width * 4, QImage::Format_RGB32);
     for (const QRect& block : event->region()) {
-        painter.drawImage(block.topLeft(), frame, block);
+        const QRect inside = block & playfield;
+        if (!inside.isEmpty()) {
+            painter.drawImage(inside.topLeft(), frame, inside);
+        }
+        for (const QRect& outside : QRegion(block).subtracted(playfield)) {
+            painter.fillRect(outside, beyond);
+        }
     }
 }
 
 void QtGameWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    const QSize most = platform_.LargestClient();
+    if (width() > most.width() || height() > most.height()) {
+        // Larger than anything that can be shown (a window manager gone wild): taken back at
+        // once, before anything is painted at that size.
+        resize(size().boundedTo(most));
+        return;
+    }
     platform_.OnClientResized(width(), height());
 }
 
@@ -144,14 +186,14 @@ void QtGameWindow::closeEvent(QCloseEvent* event) {
 // The platform
 
 QtPlatform::QtPlatform()
-    : window_(std::make_unique<QtGameWindow>(*this)), background_(0),
+    : window_(std::make_unique<QtGameWindow>(*this)), background_(kBlack),
       random_(std::random_device{}()) {
+    // Black from the start: before the first maze a repaint leaves the client area black,
+    // wherever the options panel does not cover it.
     clock_.start();
     playfield_.TrackChanges(true);
     wakeUp_.setSingleShot(true);
     wakeUp_.setTimerType(Qt::PreciseTimer);
-    const QColor window = window_->palette().color(QPalette::Window);
-    background_ = Rgb(window.red(), window.green(), window.blue());
     qApp->installEventFilter(this);
     window_->setWindowTitle(QString::fromUtf8(kAppTitle));
     sound_.OnGamepads([this](std::unique_ptr<Gamepads> pads) { pads_.Attach(std::move(pads)); });
@@ -174,6 +216,26 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
         if (!key->isAutoRepeat()) {
             keysDown_.set(static_cast<std::size_t>(code), type == QEvent::KeyPress);
         }
+        // Keys typed before a box opened are not the box's, nor is the auto-repeat of a key
+        // that went down before it: a player still steering at the end of a game types nothing.
+        if (droppingInput_) {
+            return true;
+        }
+        const int id = KeyId(*key);
+        if (type == QEvent::KeyRelease) {
+            lastRelease_[id] = key->timestamp();
+        } else if (boxesOpen_ > 0) {
+            // A repeat is a release and a press at the same moment; the toolkit does not
+            // always tell it as one.
+            const auto released = lastRelease_.find(id);
+            const bool repeat = key->isAutoRepeat() || (released != lastRelease_.end() &&
+                                                        released->second == key->timestamp());
+            if (!repeat) {
+                pressedInBox_.insert(id);
+            } else if (pressedInBox_.count(id) == 0) {
+                return true;
+            }
+        }
         // One press reaches the window's handler once, before the control with the focus, and
         // only when it is meant for the game window (not for a dialog box over it). A press
         // that a control ignores travels on to its parents: only its first stop counts.
@@ -188,17 +250,78 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (type == QEvent::ApplicationDeactivate) {
         keysDown_.reset(); // releases are not seen while another application has the keyboard
-    } else if (type == QEvent::Hide && watched->isWidgetType() &&
-               static_cast<QWidget*>(watched)->isModal()) {
-        pads_.Read(); // a box closes: what the pads pressed while it was open is dropped
+    } else if (droppingInput_ && (type == QEvent::MouseButtonPress ||
+                                  type == QEvent::MouseButtonDblClick || type == QEvent::Wheel)) {
+        return true; // a click meant for what the box is about to cover
     }
     return QObject::eventFilter(watched, event);
 }
 
+// The playfield is as large as the window's first client area (the options panel) and every
+// client area the game has asked for (the maze). The user's resizing neither crops nor grows
+// it: the window shows what fits and the background beyond.
+void QtPlatform::GrowPlayfield(int width, int height) {
+    const int w = std::max(width, playfield_.Width());
+    const int h = std::max(height, playfield_.Height());
+    if (w == playfield_.Width() && h == playfield_.Height()) {
+        return;
+    }
+    try {
+        playfield_.Resize(w, h, background_);
+    } catch (const std::bad_alloc&) {
+        // Keeps its size: what does not fit is not drawn, and the game goes on.
+    }
+}
+
+QSize QtPlatform::LargestClient() const {
+    const QScreen* screen = window_->screen();
+    const QSize shown = screen != nullptr ? screen->virtualSize() : QSize(1920, 1080);
+    return shown.expandedTo(QSize(playfield_.Width(), playfield_.Height()));
+}
+
 void QtPlatform::OnClientResized(int width, int height) {
-    playfield_.Resize(width, height, background_);
+    if (playfield_.Width() == 0 && playfield_.Height() == 0) {
+        GrowPlayfield(width, height);
+    }
+    if (boxesOpen_ > 0) {
+        // The game is held by the box; the window springs back once the box has closed.
+        resizedUnderBox_ = true;
+        return;
+    }
     if (handlers_ != nullptr) {
         handlers_->Form_Resize();
+    }
+}
+
+void QtPlatform::OnBoxClosed() {
+    if (boxesOpen_ == 0 && resizedUnderBox_) {
+        resizedUnderBox_ = false;
+        if (handlers_ != nullptr) {
+            handlers_->Form_Resize();
+        }
+    }
+}
+
+void QtPlatform::OnSystemState(Qt::WindowStates states) {
+    if ((states & kFilling) != 0) {
+        if (!filled_) {
+            // The window has no maximise button, yet some window managers offer one: the
+            // request is undone, and the window manager gives back the size and place the
+            // window had. Until it has, the window is its to size.
+            filled_ = true;
+            QWindow* handle = window_->windowHandle();
+            QMetaObject::invokeMethod(
+                handle, [handle] { handle->setWindowStates(handle->windowStates() & ~kFilling); },
+                Qt::QueuedConnection);
+        }
+    } else if (filled_) {
+        // Back to its own size and frame: sized afresh, as after any resize.
+        filled_ = false;
+        if (hasPendingSize_ && !window_->isMinimized()) {
+            hasPendingSize_ = false;
+            SetWindowSize(pendingWidth_, pendingHeight_);
+        }
+        OnClientResized(window_->width(), window_->height());
     }
 }
 
@@ -263,6 +386,19 @@ void QtPlatform::ShowWindow() {
     }
 }
 
+void QtPlatform::AwaitFramed() {
+    // A window manager frames a window before it shows it; without one it shows at once.
+    QElapsedTimer waited;
+    waited.start();
+    while (!closed_ && window_->isVisible() &&
+           (window_->windowHandle() == nullptr || !window_->windowHandle()->isExposed()) &&
+           waited.elapsed() < 1000) {
+        wakeUp_.start(10);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        wakeUp_.stop();
+    }
+}
+
 void QtPlatform::CloseWindow() {
     if (!closed_) {
         window_->close();
@@ -273,24 +409,40 @@ bool QtPlatform::IsMinimized() const {
     return window_->isMinimized();
 }
 
+QMargins QtPlatform::Frame() const {
+    // The window manager's frame as it is while the window has its own size. A maximised
+    // window's frame is thinner, and after the window is restored the window system goes on
+    // reporting that thinner frame for a while: the thickest frame seen counts.
+    const QWindow* handle = window_->windowHandle();
+    if (handle != nullptr && handle->isExposed() && !filled_ && !window_->isMinimized()) {
+        const QMargins now = handle->frameMargins();
+        frame_ = QMargins(std::max(frame_.left(), now.left()), std::max(frame_.top(), now.top()),
+                          std::max(frame_.right(), now.right()),
+                          std::max(frame_.bottom(), now.bottom()));
+    }
+    return frame_;
+}
+
 TwipRect QtPlatform::WindowRect() const {
-    const QRect frame = window_->frameGeometry();
+    const QRect frame = window_->geometry().marginsAdded(Frame());
     return {frame.left() * TwipsPerPixelX(), frame.top() * TwipsPerPixelY(),
             frame.width() * TwipsPerPixelX(), frame.height() * TwipsPerPixelY()};
 }
 
 void QtPlatform::SetWindowSize(double widthTwips, double heightTwips) {
-    if (window_->isMinimized()) {
-        // Sized when it is restored.
+    if (window_->isMinimized() || filled_) {
+        // Sized when it is restored: the frame is not the one it will have then.
         hasPendingSize_ = true;
         pendingWidth_ = widthTwips;
         pendingHeight_ = heightTwips;
         return;
     }
-    const int frameW = window_->frameGeometry().width() - window_->width();
-    const int frameH = window_->frameGeometry().height() - window_->height();
+    const QMargins frame = Frame();
+    const int frameW = frame.left() + frame.right();
+    const int frameH = frame.top() + frame.bottom();
     const int clientW = static_cast<int>(std::lround(widthTwips / TwipsPerPixelX())) - frameW;
     const int clientH = static_cast<int>(std::lround(heightTwips / TwipsPerPixelY())) - frameH;
+    GrowPlayfield(clientW, clientH);
     if (clientW > 0 && clientH > 0 &&
         (clientW != window_->width() || clientH != window_->height())) {
         window_->resize(clientW, clientH);
@@ -298,20 +450,26 @@ void QtPlatform::SetWindowSize(double widthTwips, double heightTwips) {
 }
 
 bool QtPlatform::MoveWindow(double leftTwips, double topTwips) {
-    if (window_->isMinimized()) {
+    if (window_->isMinimized() || filled_) {
         return false;
     }
-    window_->move(static_cast<int>(std::lround(leftTwips / TwipsPerPixelX())),
-                  static_cast<int>(std::lround(topTwips / TwipsPerPixelY())));
+    // The client area is placed: the frame around it is the one above, not the toolkit's.
+    const QMargins frame = Frame();
+    window_->setGeometry(
+        QRect(QPoint(static_cast<int>(std::lround(leftTwips / TwipsPerPixelX())) + frame.left(),
+                     static_cast<int>(std::lround(topTwips / TwipsPerPixelY())) + frame.top()),
+              window_->size()));
     return true;
 }
 
 double QtPlatform::FrameWidthTwips() const {
-    return (window_->frameGeometry().width() - window_->width()) * TwipsPerPixelX();
+    const QMargins frame = Frame();
+    return (frame.left() + frame.right()) * TwipsPerPixelX();
 }
 
 double QtPlatform::FrameHeightTwips() const {
-    return (window_->frameGeometry().height() - window_->height()) * TwipsPerPixelY();
+    const QMargins frame = Frame();
+    return (frame.top() + frame.bottom()) * TwipsPerPixelY();
 }
 
 double QtPlatform::ScreenWidthTwips() const {
@@ -395,8 +553,7 @@ void QtPlatform::WaitEvents() {
 }
 
 void QtPlatform::ReadGamepads() {
-    const bool count = pumping_ && handlers_ != nullptr && !closed_ &&
-                       QApplication::activeModalWidget() == nullptr &&
+    const bool count = pumping_ && handlers_ != nullptr && !closed_ && boxesOpen_ == 0 &&
                        QGuiApplication::applicationState() == Qt::ApplicationActive;
     for (const int keyCode : pads_.Read()) {
         if (count) {
@@ -437,28 +594,44 @@ bool QtPlatform::MusicPlaying() const {
     return sound_.MusicPlaying();
 }
 
+void QtPlatform::OpenBox() {
+    ++boxesOpen_;
+    // What is pending goes by now, its keys and clicks unseen (in the last moment of play a
+    // cue may have held the game while keys were typed); a key still held does not repeat
+    // into the box.
+    droppingInput_ = true;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    droppingInput_ = false;
+    pressedInBox_.clear();
+}
+
+int QtPlatform::RunBox(QDialog& box) {
+    const int result = box.exec();
+    pads_.Read(); // what the gamepads pressed while the box was open is dropped
+    if (--boxesOpen_ == 0) {
+        // A resize while the box was open is answered in the game's next pump.
+        QCoreApplication::postEvent(window_.get(), new QEvent(kBoxClosed));
+    }
+    return result;
+}
+
 void QtPlatform::MsgBox(const std::string& text, const std::string& title) {
     Present();
-    QMessageBox box(QMessageBox::NoIcon,
-                    title.empty() ? QString::fromUtf8(kAppTitle) : QString::fromStdString(title),
-                    FromCrLf(text), QMessageBox::Ok, closed_ ? nullptr : window_.get());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    OpenBox();
+    GameBox box(closed_ ? nullptr : window_.get(), BoxTitle(title), QString::fromStdString(text));
+    RunBox(box);
 }
 
 std::string QtPlatform::InputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText) {
     Present();
-    QInputDialog dialog(closed_ ? nullptr : window_.get());
-    dialog.setWindowTitle(title.empty() ? QString::fromUtf8(kAppTitle)
-                                        : QString::fromStdString(title));
-    dialog.setLabelText(FromCrLf(prompt));
-    dialog.setTextValue(QString::fromStdString(defaultText));
-    dialog.setInputMode(QInputDialog::TextInput);
-    if (dialog.exec() != QDialog::Accepted) {
+    OpenBox();
+    GameBox box(closed_ ? nullptr : window_.get(), BoxTitle(title), QString::fromStdString(prompt),
+                true, QString::fromStdString(defaultText));
+    if (RunBox(box) != QDialog::Accepted) {
         return {};
     }
-    return dialog.textValue().toStdString();
+    return box.Entered().toStdString();
 }
 
 QSettings& QtPlatform::Settings(const std::string& app) {

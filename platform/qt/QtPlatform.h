@@ -8,12 +8,16 @@
 #include <QTimer>
 #include <QWidget>
 #include <bitset>
+#include <map>
 #include <memory>
 #include <random>
+#include <set>
 
 #include "platform/Platform.h"
 #include "platform/qt/QtGamepads.h"
 #include "platform/qt/QtSound.h"
+
+class QDialog;
 
 namespace zibo {
 
@@ -25,6 +29,7 @@ class QtGameWindow : public QWidget {
     explicit QtGameWindow(QtPlatform& platform);
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -43,6 +48,9 @@ class QtPlatform final : public Platform, public QObject {
 
     // The game window, for the options panel to be laid on.
     QWidget* Window() { return window_.get(); }
+    // Waits (at most a second) until the window manager has framed and shown the window, so
+    // that the frame's size is known for centring.
+    void AwaitFramed();
     // The sound cues and the music player, once loaded.
     SoundSystem& Audio() { return sound_.System(); }
 
@@ -104,8 +112,19 @@ class QtPlatform final : public Platform, public QObject {
     friend class QtGameWindow;
     void OnClientResized(int width, int height);
     void OnStateChanged(bool wasMinimized);
+    void OnSystemState(Qt::WindowStates states);
     void OnClose();
     void OnExpose();
+    void OnBoxClosed();
+    // The largest client area the window may take: the screen, or the playfield where it is
+    // larger. Anything larger is not shown and only costs memory.
+    QSize LargestClient() const;
+    // A box is about to open: it counts as open from here on, and keys typed so far do not
+    // reach it. Then RunBox shows it modally and counts it closed again.
+    void OpenBox();
+    int RunBox(QDialog& box);
+    void GrowPlayfield(int width, int height);
+    QMargins Frame() const;
     // Puts what was drawn on the playfield since the last time on the screen, in one go.
     void Present();
     // Handles the window's events, waiting for one first when asked to; then a repaint request
@@ -124,6 +143,14 @@ class QtPlatform final : public Platform, public QObject {
     Colour background_;
     bool closed_ = false;
     bool paintRequested_ = false;
+    int boxesOpen_ = 0;
+    bool resizedUnderBox_ = false;
+    // The keys that went down while the open box was up: only their auto-repeat is its.
+    std::set<int> pressedInBox_;
+    std::map<int, quint64> lastRelease_; // when each key was last let go
+    bool droppingInput_ = false;         // while what was pending before a box goes by
+    mutable QMargins frame_;
+    bool filled_ = false; // maximised or full screen by the window manager, not yet undone
     bool hasPendingSize_ = false;
     double pendingWidth_ = 0;
     double pendingHeight_ = 0;

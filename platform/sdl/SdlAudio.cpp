@@ -179,6 +179,7 @@ void SdlAudio::Suspend() {
             CloseMusic(); // a track that has played out is opened afresh before it plays again
             CloseDevice();
         }
+        SDL_TLSCleanup(); // what SDL kept for this thread goes with it
     });
 }
 

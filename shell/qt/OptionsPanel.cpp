@@ -4,8 +4,11 @@
 #include <QIcon>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 #include <cmath>
+#include <qdrawutil.h>
 
 #include "graphics/Xpm.h"
 #include "shell/Keyboard.h"
@@ -66,7 +69,35 @@ QFont PanelFont(double points, bool bold = false, bool underline = false) {
     return font;
 }
 
+// Where the panel's font makes a text wider than the room it has, its letters are set a
+// little closer, so that it keeps clear of whatever is beside it.
+void FitText(QWidget* w, const QString& text, int room) {
+    QFont font = w->font();
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    if (width > room && !text.isEmpty()) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing,
+                              static_cast<qreal>(room - width) / static_cast<qreal>(text.size()));
+        w->setFont(font);
+    }
+}
+
+constexpr int kClearance = 4; // pixels between a text and its neighbour or its control's edge
+
 } // namespace
+
+void CaptionFrame::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    const int line = metrics.height() / 2;
+    qDrawShadeRect(&painter, rect().adjusted(0, line, 0, 0), palette(), true);
+    // The caption, a blank's width in, on the face: it interrupts the line.
+    const int space = metrics.horizontalAdvance(QLatin1Char(' '));
+    const QRect caption(space * 2, 0, metrics.horizontalAdvance(title()) + space * 2,
+                        metrics.height());
+    painter.fillRect(caption, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, title());
+}
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
@@ -138,6 +169,11 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     Label11->setGeometry(Twips(1200, 720, 5535, 255));
     Label3 = LinkLabel(fraOptions, kLabel3.text, kLabel3.url);
     Label3->setGeometry(Twips(1200, 1080, 5535, 255));
+    // The links are centred between the two pictures and keep clear of both.
+    const int between = Image1->geometry().left() - Image2->geometry().right() - 1;
+    for (ClickLabel* link : {Label9, Label11, Label3}) {
+        FitText(link, link->text(), between - 2 * kClearance);
+    }
 
     Label10 = new QLabel(
         QString::fromUtf8(kLabel10.data(), static_cast<qsizetype>(kLabel10.size())), fraOptions);
@@ -167,7 +203,7 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     Command4->setIcon(QIcon(QPixmap(stop_xpm)));
     QObject::connect(Command4, &QPushButton::clicked, [this] { Command4_Click(game_); });
 
-    fraMazeSize = new QGroupBox(QStringLiteral("Maze Size"), fraOptions);
+    fraMazeSize = new CaptionFrame(QStringLiteral("Maze Size"), fraOptions);
     fraMazeSize->setGeometry(Twips(240, 2760, 7335, 2175));
     PaintBackground(fraMazeSize, kLightGrey);
 
@@ -190,6 +226,9 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     optMazeSize[1]->setGeometry(Twips(120, 720, 3375, 195));
     for (QRadioButton* option : optMazeSize) {
         PaintOnFrame(option, kLightGrey);
+        const int indicator = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                              option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+        FitText(option, option->text(), option->width() - indicator - kClearance);
     }
 
     Label2 = new QLabel(QStringLiteral("The smaller maze takes less time to complete. However, the "

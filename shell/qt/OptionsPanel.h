@@ -29,6 +29,16 @@ class ClickLabel : public QLabel {
     std::function<void()> onClick_;
 };
 
+// A frame with its caption on the line at its top, the line passing through the caption's
+// middle: the toolkit's group box draws the line below the caption instead.
+class CaptionFrame : public QGroupBox {
+  public:
+    using QGroupBox::QGroupBox;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 class OptionsPanel {
   public:
     // Lays the panel and the hidden controls on the game window; double twipsPerPixel converts
@@ -46,7 +56,7 @@ class OptionsPanel {
     QComboBox* Combo1 = nullptr;
     QPushButton* Command3 = nullptr;
     QPushButton* Command4 = nullptr;
-    QGroupBox* fraMazeSize = nullptr;
+    CaptionFrame* fraMazeSize = nullptr;
     QPushButton* Command5 = nullptr;
     std::array<QRadioButton*, 2> optMazeSize{};
     QLabel* Label2 = nullptr;

@@ -34,8 +34,8 @@ ProgramWindow::ProgramWindow() : panel(game, PreparedWindow(platform, handlers))
 
 void ProgramWindow::Show() {
     platform.ShowWindow();
-    QCoreApplication::processEvents();
-    CenterWindow(game); // the frame is known once the window is shown
+    platform.AwaitFramed();
+    CenterWindow(game); // the outer frame, now that its size is known
 }
 
 } // namespace zibo

@@ -37,6 +37,9 @@ METAINFO = os.path.join("share", "metainfo", APP_ID + ".metainfo.xml")
 MANUAL = os.path.join("share", "man", "man6", "zibo.6.gz")
 # Informational lintian tags the package keeps, each with its reason in the README.
 LINTIAN_INFO_KEPT = {"hardening-no-bindnow"}
+# The sanitizer build leaves out the checked string functions: its own checks replace them.
+if os.environ.get("ZIBO_SANITIZE") == "1":
+    LINTIAN_INFO_KEPT.add("hardening-no-fortify-functions")
 
 
 def run(*args, **kwargs):

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -72,11 +73,27 @@ TEST_F(QtPlatformTest, TickCounterIsSteadyMilliseconds) {
     EXPECT_LT(platform.GetTickCount() - start, 200);
 }
 
-TEST_F(QtPlatformTest, PlayfieldFollowsTheClientAreaAndCloseRunsUnload) {
-    platform.Window()->resize(320, 240);
+TEST_F(QtPlatformTest, PlayfieldKeepsWhatTheGameSizedWhateverTheWindowIsResizedTo) {
+    // The game asks for a client area of 320 × 240 and draws its far corner.
+    const double tpp = platform.TwipsPerPixelX();
+    platform.SetWindowSize(320 * tpp + platform.FrameWidthTwips(),
+                           240 * tpp + platform.FrameHeightTwips());
     platform.DoEvents();
-    EXPECT_EQ(platform.Playfield().Width(), 320);
-    EXPECT_EQ(platform.Playfield().Height(), 240);
+    ASSERT_EQ(platform.Playfield().Width(), 320);
+    ASSERT_EQ(platform.Playfield().Height(), 240);
+    platform.Playfield().SetPixel(319, 239, kWhite);
+    // Smaller, larger, and larger than anything a screen shows: the playfield keeps its size
+    // and its pixels; the window never takes more than the screen.
+    const QSize screen = platform.Window()->screen()->virtualSize();
+    for (const QSize size : {QSize(100, 50), QSize(640, 480), QSize(32767, 32767)}) {
+        platform.Window()->resize(size);
+        platform.DoEvents();
+        EXPECT_EQ(platform.Playfield().Width(), 320);
+        EXPECT_EQ(platform.Playfield().Height(), 240);
+        EXPECT_EQ(platform.Playfield().GetPixel(319, 239), kWhite);
+        EXPECT_LE(platform.Window()->width(), std::max(screen.width(), 320));
+        EXPECT_LE(platform.Window()->height(), std::max(screen.height(), 240));
+    }
     EXPECT_GE(handlers.resizes, 1);
     platform.CloseWindow();
     EXPECT_EQ(handlers.unloads, 1);

@@ -4,6 +4,7 @@ Only the Python standard library is used. Screenshots are read as PPM; a failing
 its screenshots (as PNG) in the folder named by ZIBO_SHOTS, or a temporary one.
 """
 
+import collections
 import os
 import re
 import shutil
@@ -63,18 +64,39 @@ def read_xpm(path):
             for row in xpm.read_xpm(path)]
 
 
-def send_delete_window(display_name, window):
-    """Sends the window manager's close request to a window, through libX11."""
+def _xlib():
+    """libX11 through ctypes, with the few calls the tests make."""
     import ctypes
     x11 = ctypes.CDLL("libX11.so.6")
     x11.XOpenDisplay.restype = ctypes.c_void_p
     x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
     x11.XInternAtom.restype = ctypes.c_ulong
     x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
     x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
                                ctypes.c_void_p]
+    x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+    x11.XSetErrorHandler.restype = ctypes.c_void_p
+    x11.XSetErrorHandler.argtypes = [ctypes.c_void_p]
+    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
     x11.XFlush.argtypes = [ctypes.c_void_p]
     x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    return x11
+
+
+def _open(x11, display_name):
+    dpy = x11.XOpenDisplay(display_name.encode())
+    if not dpy:
+        raise AssertionError("cannot open display " + display_name)
+    return dpy
+
+
+def send_client_message(display_name, window, message_type, data, to_root=False):
+    """Sends a client message about a window: to the window itself, or to the root window
+    where the window manager listens (as a request to it)."""
+    import ctypes
+    x11 = _xlib()
 
     class ClientMessage(ctypes.Structure):
         _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
@@ -85,18 +107,49 @@ def send_delete_window(display_name, window):
     class XEvent(ctypes.Union):
         _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
 
-    dpy = x11.XOpenDisplay(display_name.encode())
-    if not dpy:
-        raise AssertionError("cannot open display " + display_name)
+    dpy = _open(x11, display_name)
     event = XEvent()
     event.xclient.type = 33  # ClientMessage
     event.xclient.window = window
-    event.xclient.message_type = x11.XInternAtom(dpy, b"WM_PROTOCOLS", 0)
+    event.xclient.message_type = x11.XInternAtom(dpy, message_type.encode(), 0)
     event.xclient.format = 32
-    event.xclient.l[0] = x11.XInternAtom(dpy, b"WM_DELETE_WINDOW", 0)
-    x11.XSendEvent(dpy, window, 0, 0, ctypes.byref(event))
+    for i, value in enumerate(data):
+        event.xclient.l[i] = x11.XInternAtom(dpy, value.encode(), 0) if isinstance(
+            value, str) else value
+    if to_root:
+        mask = (1 << 19) | (1 << 20)  # SubstructureNotify and SubstructureRedirect
+        x11.XSendEvent(dpy, x11.XDefaultRootWindow(dpy), 0, mask, ctypes.byref(event))
+    else:
+        x11.XSendEvent(dpy, window, 0, 0, ctypes.byref(event))
     x11.XFlush(dpy)
     x11.XCloseDisplay(dpy)
+
+
+def send_delete_window(display_name, window):
+    """Sends the window manager's close request to a window."""
+    send_client_message(display_name, window, "WM_PROTOCOLS", ["WM_DELETE_WINDOW"])
+
+
+def window_manager_running(display_name):
+    """True when a window manager has taken the root window's substructure redirection."""
+    import ctypes
+    x11 = _xlib()
+    errors = []
+    handler_type = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+    handler = handler_type(lambda _dpy, _event: errors.append(1) or 0)
+    dpy = _open(x11, display_name)
+    old = x11.XSetErrorHandler(ctypes.cast(handler, ctypes.c_void_p))
+    x11.XSelectInput(dpy, x11.XDefaultRootWindow(dpy), 1 << 20)  # SubstructureRedirect
+    x11.XSync(dpy, 0)
+    x11.XSetErrorHandler(old)
+    x11.XCloseDisplay(dpy)
+    return bool(errors)
+
+
+# The window managers the tests run under: openbox (which frames windows, draws a maximise
+# button on any window and keeps to the EWMH), and the small twm (ICCCM only). None: bare X.
+WINDOW_MANAGERS = ("openbox", "twm", None)
+TWMRC = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "soak", "twmrc")
 
 
 class Display:
@@ -106,7 +159,8 @@ class Display:
     just after a short-lived client such as xdotool has gone may find it resetting and fail to
     start ("could not connect to display")."""
 
-    def __init__(self, width=1280, height=1024):
+    def __init__(self, width=1280, height=1024, wm=None):
+        self.screen_size = (width, height)
         self.tmp = tempfile.mkdtemp(prefix="zibo-x11-")
         self.shots = os.environ.get("ZIBO_SHOTS") or os.path.join(self.tmp, "shots")
         os.makedirs(self.shots, exist_ok=True)
@@ -130,6 +184,19 @@ class Display:
         self.program = None
         self.window = None
         self.log = None
+        self.wm = None
+        if wm is not None:
+            self.start_window_manager(wm)
+
+    def start_window_manager(self, name):
+        """Starts openbox or twm on the display and waits until it manages windows."""
+        command = {"openbox": ["openbox", "--sm-disable"],
+                   "twm": ["twm", "-f", TWMRC]}[name]
+        quiet = dict(self.env, LANG="C", LC_ALL="C")
+        self.wm = subprocess.Popen(command, env=quiet, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        self.wait_for(lambda: window_manager_running(self.env["DISPLAY"]), 20,
+                      "the window manager " + name)
 
     def run(self, *args, check=True):
         return subprocess.run(args, env=self.env, check=check, capture_output=True, text=True,
@@ -157,7 +224,9 @@ class Display:
         ids = out.split()
         return ids[0] if ids else None
 
-    def wait_for(self, probe, seconds, what):
+    def wait_for(self, probe, seconds, what, fail=True):
+        """Waits until probe() gives a value and returns it; on timeout fails, or with
+        fail=False gives None."""
         deadline = time.time() + seconds
         while time.time() < deadline:
             value = probe()
@@ -167,6 +236,8 @@ class Display:
                 raise AssertionError(f"program ended (status {self.program.returncode}) "
                                      f"while waiting for {what}; it said:\n{self.output()}")
             time.sleep(0.05)
+        if not fail:
+            return None
         raise AssertionError("timed out waiting for " + what)
 
     def wait_painted(self, x, y, colour, seconds=10):
@@ -180,11 +251,88 @@ class Display:
     def caption(self):
         return self.run("xdotool", "getwindowname", self.window).stdout.rstrip("\n")
 
-    def geometry(self):
-        """Position and size of the game window's client area, in screen pixels."""
-        out = self.run("xdotool", "getwindowgeometry", "--shell", self.window).stdout
-        values = dict(line.split("=", 1) for line in out.split())
-        return (int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"]))
+    def find_box(self, title):
+        """A visible window with exactly this title (a box of the game), or None."""
+        out = self.run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$",
+                       check=False).stdout
+        ids = [i for i in out.split() if i != self.window]
+        return ids[0] if ids else None
+
+    def wait_box(self, title, seconds=10):
+        return self.wait_for(lambda: self.find_box(title), seconds, f"the box {title!r}")
+
+    def answer_box(self, box, *keys):
+        """Focuses a box, presses the keys in it and waits until it has gone."""
+        self.focus(box)
+        self.key(*keys)
+        self.wait_for(lambda: not self.visible(box), 10, "the box to close")
+
+    def visible(self, window):
+        out = self.run("xwininfo", "-id", str(window), check=False).stdout
+        return "IsViewable" in out
+
+    def frame_geometry(self, window=None):
+        """The outer frame of a window (the window manager's frame with its border, or the
+        window itself without a window manager): x, y, width, height in screen pixels."""
+        current = str(window or self.window)
+        while True:
+            tree = self.run("xwininfo", "-tree", "-id", current).stdout
+            ids = dict(re.findall(r"(Root|Parent) window id: (0x[0-9a-f]+)", tree))
+            if int(ids["Parent"], 16) == int(ids["Root"], 16):
+                break
+            current = ids["Parent"]
+        x, y, width, height, border = self.window_info(current)
+        return x, y, width + 2 * border, height + 2 * border
+
+    def request_size(self, width, height, window=None):
+        """Asks for a new client size, as a drag of the border ends up asking (through the
+        window manager where one runs)."""
+        self.run("xdotool", "windowsize", str(window or self.window), str(width), str(height))
+
+    def request_maximise(self):
+        """Asks the window manager to maximise the game window (_NET_WM_STATE), as its
+        maximise button does."""
+        send_client_message(self.env["DISPLAY"], int(self.window), "_NET_WM_STATE",
+                            [1, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ",
+                             1], to_root=True)
+
+    def rss_kb(self):
+        """The program's resident memory in kB."""
+        with open(f"/proc/{self.program.pid}/status") as f:
+            for line in f:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1])
+        return 0
+
+    def seed_scores(self, entries):
+        """Writes a top-10 table into the program's settings store: (score, name) pairs
+        from entry 1 on."""
+        folder = os.path.join(self.env["XDG_CONFIG_HOME"], "Zibo")
+        os.makedirs(folder, exist_ok=True)
+        scores = [f"Score {i}={score}" for i, (score, _) in enumerate(entries, 1)]
+        names = [f"Name {i}={name}" for i, (_, name) in enumerate(entries, 1)]
+        with open(os.path.join(folder, "Zibo.conf"), "w", encoding="utf-8") as f:
+            f.write("\n".join(["[Top Scores]"] + scores + ["", "[Top Names]"] + names) + "\n")
+
+    def stored_names(self):
+        """The names in the settings store's top-10 table, in order."""
+        path = os.path.join(self.env["XDG_CONFIG_HOME"], "Zibo", "Zibo.conf")
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        found = dict(re.findall(r"^Name(?: |%20)(\d+)=(.*)$", text, re.M))
+        return [found.get(str(i), "") for i in range(1, 11)]
+
+    def geometry(self, window=None):
+        """Position and size of a window's client area (the game window's unless told), in
+        screen pixels. (xdotool's position is off by the frame under some window managers.)"""
+        return self.window_info(window or self.window)[:4]
+
+    def window_info(self, window):
+        """x, y, width, height and border width of a window, as xwininfo tells them."""
+        info = self.run("xwininfo", "-id", str(window)).stdout
+        values = dict(re.findall(r"^\s*([A-Za-z -]+):\s+(-?\d+)\s*$", info, re.M))
+        return tuple(int(values[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y",
+                                             "Width", "Height", "Border width"))
 
     def click(self, x, y):
         """Clicks at a point of the client area."""
@@ -203,14 +351,25 @@ class Display:
     def key_up(self, key):
         self.run("xdotool", "keyup", key)
 
-    def focus(self):
-        self.run("xdotool", "windowfocus", "--sync", self.window, check=False)
+    def focus(self, window=None):
+        """Gives a window (the game window unless told) the keyboard focus, with the pointer
+        over it for window managers whose focus follows the pointer (twm)."""
+        window = window or self.window
+        x, y, w, h = self.geometry(window)
+        self.run("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), check=False)
+        self.run("xdotool", "windowfocus", "--sync", window, check=False)
 
     def screenshot(self, name):
         """The whole screen; kept as NAME.png in the shots folder."""
         ppm = os.path.join(self.tmp, name + ".ppm")
         self.run("import", "-window", "root", "-depth", "8", "ppm:" + ppm)
         self.run("convert", ppm, os.path.join(self.shots, name + ".png"), check=False)
+        return Shot(ppm)
+
+    def client_shot(self):
+        """The game window's client area alone (quicker than the whole screen), not kept."""
+        ppm = os.path.join(self.tmp, "client.ppm")
+        self.run("import", "-window", str(self.window), "-depth", "8", "ppm:" + ppm)
         return Shot(ppm)
 
     def close_window(self):
@@ -227,6 +386,13 @@ class Display:
         if self.program is not None and self.program.poll() is None:
             self.program.send_signal(signal.SIGKILL)
             self.program.wait()
+        if self.wm is not None:
+            self.wm.terminate()
+            try:
+                self.wm.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.wm.kill()  # twm sometimes takes no notice of SIGTERM
+                self.wm.wait()
         self.xvfb.terminate()
         try:
             self.xvfb.wait(timeout=10)
@@ -259,3 +425,136 @@ def run_checks(checks):
             traceback.print_exc()
     print(f"{passed} passed, {failed} failed")
     sys.exit(1 if failed else 0)
+
+
+# Desktops whose toolkit theme puts icons on dialog buttons (a green arrow on OK, a red cross
+# on Cancel): the KDE theme that Qt itself carries.
+ICON_THEME = {"XDG_CURRENT_DESKTOP": "KDE"}
+
+
+def assert_no_icons(shot, box, name):
+    """The row of buttons at the bottom of a box shows nothing green or red: grey faces, dark
+    text and the blue ring of the focused button only."""
+    x, y, w, h = box
+    for py in range(max(y, y + h - 45), y + h):
+        for px in range(x, x + w):
+            r, g, b = shot.at(px, py)
+            assert not (g - b > 15 and g >= r) and not (r - g > 40 and r - b > 40), \
+                f"{name}: a green or red pixel {r, g, b} among the buttons at {px}, {py}"
+
+
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, "assets")
+CELL = 32
+
+
+def tile_rows(name, left=0):
+    """A 32 × 32 picture of assets/ as screenshot rows (RGB bytes), from column `left`."""
+    rows = read_xpm(os.path.join(ASSETS, name + ".xpm"))
+    return [bytes(v for p in row[left:left + CELL] for v in p) for row in rows[:CELL]]
+
+
+class GhostSeeker:
+    """Steers the player at the nearest ghost, the quickest way to the end of a game: it reads
+    the level-1 maze and the actors from screenshots and holds the arrow of the first step of
+    the shortest way there (power-ups are gone round, so that the ghosts stay dangerous)."""
+
+    STEPS = {(1, 0): "Right", (-1, 0): "Left", (0, 1): "Down", (0, -1): "Up"}
+
+    def __init__(self, d):
+        self.d = d
+        self.also = None  # a key held down besides the arrow
+        self.wall = tile_rows("pWallTiles")
+        self.power_up = tile_rows("pPowerUpSub")
+        self.floors = [tile_rows("pPelletSub"), self.power_up, tile_rows("pBlank")]
+        player = {p for name in ("pGobSub0", "pGobSub1")
+                  for row in read_xpm(os.path.join(ASSETS, name + ".xpm")) for p in row}
+        others = {p for name in ("pGhostSub0", "pGhostSub1", "pGhostSub2", "pGhostSub3",
+                                 "pGhostScared", "pPelletSub", "pPowerUpSub", "pWallTiles")
+                  for row in read_xpm(os.path.join(ASSETS, name + ".xpm")) for p in row}
+        self.player_colours = player - others - {(0, 0, 0), (255, 255, 255)}
+        self.held = None
+        self.last = None
+        self.frozen = False  # the last two looks were the same: the game is held
+
+    def look(self):
+        """(open cells, power-up cells, the player's cell, ghost cells) from a screenshot."""
+        shot = self.d.client_shot()
+        self.frozen = self.last is not None and shot.pixels == self.last
+        self.last = shot.pixels
+        open_cells, power, ghosts = set(), set(), set()
+        player, most = None, 0
+        for row in range(shot.height // CELL):
+            for col in range(shot.width // CELL):
+                block = shot.region(col * CELL, row * CELL, CELL, CELL)
+                if block == self.wall:
+                    continue
+                open_cells.add((col, row))
+                if block == self.power_up:
+                    power.add((col, row))
+                if any(block == floor for floor in self.floors):
+                    continue
+                mine = sum(1 for line in block for i in range(0, len(line), 3)
+                           if tuple(line[i:i + 3]) in self.player_colours)
+                if mine > most:
+                    player, most = (col, row), mine
+                if mine < 20:
+                    ghosts.add((col, row))
+        return open_cells, power, player, ghosts
+
+    def first_step(self, open_cells, avoid, start, goals):
+        """The first step of the shortest way to a goal, and the way's length in cells."""
+        seen = {start: None}
+        todo = collections.deque([start])
+        while todo:
+            cell = todo.popleft()
+            if cell in goals and cell != start:
+                length = 1
+                while seen[cell] != start and seen[cell] is not None:
+                    cell = seen[cell]
+                    length += 1
+                return (cell[0] - start[0], cell[1] - start[1]), length
+            for dx, dy in self.STEPS:
+                nxt = (cell[0] + dx, cell[1] + dy)
+                if nxt in open_cells and nxt not in avoid and nxt not in seen:
+                    seen[nxt] = cell
+                    todo.append(nxt)
+        return None
+
+    def hold(self, key):
+        if key != self.held:
+            if self.held:
+                self.d.key_up(self.held)
+            if key:
+                self.d.key_down(key)
+                if self.also:
+                    # Pressed again last, so that it stays the key the keyboard repeats.
+                    self.d.key_up(self.also)
+                    self.d.key_down(self.also)
+            self.held = key
+
+    def hold_also(self, key):
+        """Holds a key down besides the arrows, the one the keyboard repeats."""
+        self.also = key
+        self.d.key_down(key)
+
+    def step(self):
+        """One look and, where a way is found, the arrow held for it. Tells how many cells
+        away the nearest ghost is (0 when a ghost shares the player's cell), or None. While
+        the game is held (a cue plays), no key changes."""
+        open_cells, power, player, ghosts = self.look()
+        if player is None or not ghosts or self.frozen:
+            return None
+        if player in ghosts:
+            return 0
+        way = (self.first_step(open_cells, power, player, ghosts) or
+               self.first_step(open_cells, set(), player, ghosts))
+        if way is None:
+            return None
+        self.hold(self.STEPS[way[0]])
+        return way[1]
+
+    def release(self):
+        self.hold(None)
+        if self.also:
+            self.d.key_up(self.also)
+            self.also = None

@@ -1,0 +1,44 @@
+#pragma once
+// The game's modal boxes: a message box with an OK button, and an input box with a text field,
+// OK and Cancel. The buttons carry no icons.
+//
+// A box shows its text line by line as given (lines end with CR LF) and never wraps it. Tabs
+// advance to tab stops set wide enough for every column but a line's last, so the columns of
+// a table line up whatever they hold. Every column is isolated from the writing direction of
+// its neighbours (a right-to-left name stays in its own column and the row reads from the
+// left) and is cut with an ellipsis beyond a sensible width: forty of the widest letters. The
+// box grows with its text up to the screen; beyond that the text scrolls inside it.
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+class QFontMetrics;
+class QLineEdit;
+
+namespace zibo {
+
+// A box's text as it is shown, and the distance between its tab stops in pixels.
+struct BoxText {
+    QStringList lines;
+    qreal tabStop = 0;
+};
+
+// Lays out the text of a box for a font: splits it into lines, cuts and isolates each column.
+// However long the text, only what a box can show is looked at.
+BoxText ShownText(const QString& text, const QFontMetrics& metrics);
+
+class GameBox : public QDialog {
+  public:
+    // A message box, or with `input` an input box whose field holds `defaultText`.
+    GameBox(QWidget* parent, const QString& title, const QString& text, bool input = false,
+            const QString& defaultText = QString());
+
+    // The text in the input field.
+    QString Entered() const;
+
+  private:
+    QLineEdit* field_ = nullptr;
+};
+
+} // namespace zibo
