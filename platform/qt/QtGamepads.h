@@ -1,8 +1,9 @@
 #pragma once
 // The platform's gamepads: read whenever the platform pumps events, and able to wake a waiting
 // event loop when a pad has something to say, at no cost while none has. A pad's device file
-// becomes readable when the pad is touched, and the device folder changes when a pad is
-// plugged in or pulled out; nothing else wakes the loop, and with no pad nothing at all does.
+// becomes readable when the pad is touched, and the device folder changes when an input device
+// is plugged in or pulled out; nothing else wakes the loop, so with no pad nothing does until
+// one is plugged in.
 
 #include <QObject>
 #include <QSocketNotifier>
