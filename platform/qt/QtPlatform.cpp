@@ -196,6 +196,8 @@ QtPlatform::QtPlatform()
     wakeUp_.setTimerType(Qt::PreciseTimer);
     qApp->installEventFilter(this);
     window_->setWindowTitle(QString::fromUtf8(kAppTitle));
+    sound_.OnGamepads([this](std::unique_ptr<Gamepads> pads) { pads_.Attach(std::move(pads)); });
+    pads_.OnActivity([this] { ReadGamepads(); });
 }
 
 QtPlatform::~QtPlatform() {
@@ -493,7 +495,11 @@ double QtPlatform::TwipsPerPixelY() const {
 }
 
 std::int16_t QtPlatform::GetKeyState(int keyCode) {
-    if (keyCode < 0 || keyCode > 255 || !keysDown_.test(static_cast<std::size_t>(keyCode))) {
+    // A gamepad's D-pad and stick hold the arrow keys too, as of the last pump.
+    const bool held =
+        (keyCode >= 0 && keyCode <= 255 && keysDown_.test(static_cast<std::size_t>(keyCode))) ||
+        (pads_.Holds(keyCode) && QGuiApplication::applicationState() == Qt::ApplicationActive);
+    if (!held) {
         return 0;
     }
     return static_cast<std::int16_t>(0xFF80); // the whole high byte, bit 4096 among it
@@ -506,8 +512,12 @@ std::int32_t QtPlatform::GetTickCount() {
 
 void QtPlatform::Pump(QEventLoop::ProcessEventsFlags flags) {
     Present();
+    const bool outer = !pumping_;
+    pumping_ = true;
     QCoreApplication::processEvents(flags);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ReadGamepads();
+    pumping_ = !outer;
     if (paintRequested_ && handlers_ != nullptr && !closed_) {
         paintRequested_ = false;
         handlers_->Form_Paint();
@@ -528,12 +538,28 @@ void QtPlatform::DoEventsUntil(std::int32_t lDeadline) {
     // The tick counter truncates the clock to whole milliseconds, so a timer of ms milliseconds
     // from now never ends before the tick reaches the deadline.
     wakeUp_.start(ms);
+    pads_.Watch(false); // no pad need wake a wait this short: the pump reads them at its end
     Pump(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    pads_.Watch(true);
     wakeUp_.stop();
 }
 
 void QtPlatform::WaitEvents() {
+    if (pads_.NeedsPolling()) {
+        wakeUp_.start(QtGamepads::kCalmMs); // a pad with nothing to watch is read meanwhile
+    }
     Pump(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    wakeUp_.stop();
+}
+
+void QtPlatform::ReadGamepads() {
+    const bool count = pumping_ && handlers_ != nullptr && !closed_ && boxesOpen_ == 0 &&
+                       QGuiApplication::applicationState() == Qt::ApplicationActive;
+    for (const int keyCode : pads_.Read()) {
+        if (count) {
+            handlers_->Form_KeyDown(keyCode, 0);
+        }
+    }
 }
 
 bool QtPlatform::FileExists(const std::string& path) {
@@ -581,6 +607,7 @@ void QtPlatform::OpenBox() {
 
 int QtPlatform::RunBox(QDialog& box) {
     const int result = box.exec();
+    pads_.Read(); // what the gamepads pressed while the box was open is dropped
     if (--boxesOpen_ == 0) {
         // A resize while the box was open is answered in the game's next pump.
         QCoreApplication::postEvent(window_.get(), new QEvent(kBoxClosed));

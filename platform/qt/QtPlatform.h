@@ -1,6 +1,6 @@
 #pragma once
-// The real platform: a Qt window showing the playfield, Qt dialogs and settings, and sound and
-// music through SDL2_mixer.
+// The real platform: a Qt window showing the playfield, Qt dialogs and settings, sound and music
+// through SDL2_mixer, and gamepads through SDL2's game-controller layer.
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -14,6 +14,7 @@
 #include <set>
 
 #include "platform/Platform.h"
+#include "platform/qt/QtGamepads.h"
 #include "platform/qt/QtSound.h"
 
 class QDialog;
@@ -129,6 +130,10 @@ class QtPlatform final : public Platform, public QObject {
     // Handles the window's events, waiting for one first when asked to; then a repaint request
     // of the window system reaches the paint handler.
     void Pump(QEventLoop::ProcessEventsFlags flags);
+    // Reads the gamepads. Their buttons reach the key-down handler only inside the platform's
+    // own pumps, with no box open and the game's window active; whatever a pad did anywhere
+    // else is read and dropped, so that it never arrives later.
+    void ReadGamepads();
     QSettings& Settings(const std::string& app);
 
     std::unique_ptr<QtGameWindow> window_;
@@ -150,8 +155,10 @@ class QtPlatform final : public Platform, public QObject {
     double pendingWidth_ = 0;
     double pendingHeight_ = 0;
     std::bitset<256> keysDown_;
+    bool pumping_ = false; // inside Pump
     QElapsedTimer clock_;
     QTimer wakeUp_; // ends a pump's sleep at its deadline
+    QtGamepads pads_;
     mutable QtSound sound_;
     std::mt19937 random_;
 };

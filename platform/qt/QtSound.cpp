@@ -40,7 +40,11 @@ QtSound::~QtSound() {
 SoundSystem& QtSound::System() {
     if (!system_) {
         StartLoading();
-        system_ = loading_.get();
+        LoadedModule loaded = loading_.get();
+        system_ = std::move(loaded.sound);
+        if (takePads_) {
+            takePads_(std::move(loaded.pads));
+        }
         // A track that plays to its end is told on the mixer's thread: the device may rest then.
         system_->OnMusicFinished([this] {
             QMetaObject::invokeMethod(

@@ -1,6 +1,6 @@
 #pragma once
-// The platform's sound: the module that plays it, loaded while the window is laid out, and the
-// rest the audio device takes between sounds.
+// The platform's sound: the module that plays it, loaded once the window has been painted, and
+// the rest the audio device takes between sounds. The gamepads come with the module.
 
 #include <QObject>
 #include <QTimer>
@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/Gamepads.h"
 #include "platform/SoundSystem.h"
+#include "platform/qt/SoundModule.h"
 
 namespace zibo {
 
@@ -31,6 +33,10 @@ class QtSound : public QObject {
     // it has been loaded (the intro starts a moment after the panel shows, never before).
     void Music(std::function<void(SoundSystem&)> call);
     bool MusicPlaying();
+    // Who takes the gamepads, on the game's thread, once the module has been loaded.
+    void OnGamepads(std::function<void(std::unique_ptr<Gamepads>)> take) {
+        takePads_ = std::move(take);
+    }
 
   private:
     // On the game's thread once the module has been loaded: the calls that waited are made.
@@ -38,8 +44,9 @@ class QtSound : public QObject {
     // After every use of the sound: once nothing has sounded for a while, the device rests.
     void Used();
 
-    std::future<std::unique_ptr<SoundSystem>> loading_;
+    std::future<LoadedModule> loading_;
     std::unique_ptr<SoundSystem> system_;
+    std::function<void(std::unique_ptr<Gamepads>)> takePads_;
     std::vector<std::function<void(SoundSystem&)>> waiting_;
     QTimer idle_;
 };

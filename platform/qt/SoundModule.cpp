@@ -20,7 +20,7 @@ std::string ProgramFolder() {
     return path.substr(0, path.rfind('/'));
 }
 
-std::unique_ptr<SoundSystem> Load() {
+LoadedModule Load() {
     // The module stays loaded for the life of the program: its code runs until the end.
     const std::string path = ProgramFolder() + "/" + kSoundModule;
     void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
@@ -32,20 +32,25 @@ std::unique_ptr<SoundSystem> Load() {
         const char* why = dlerror();
         std::fprintf(stderr, "zibo: playing without sound: %s\n",
                      why != nullptr ? why : "the sound module has no entry point");
-        return std::make_unique<SilentSoundSystem>();
+        return {std::make_unique<SilentSoundSystem>(), std::make_unique<NoGamepads>()};
     }
-    return std::unique_ptr<SoundSystem>(create());
+    LoadedModule loaded;
+    loaded.sound.reset(create());
+    const auto createPads =
+        reinterpret_cast<CreateGamepadsFunction>(dlsym(module, kCreateGamepads));
+    loaded.pads.reset(createPads != nullptr ? createPads() : new NoGamepads());
+    return loaded;
 }
 
 } // namespace
 
-std::future<std::unique_ptr<SoundSystem>> LoadSoundModule(std::function<void()> done) {
+std::future<LoadedModule> LoadSoundModule(std::function<void()> done) {
     return std::async(std::launch::async, [done = std::move(done)] {
-        std::unique_ptr<SoundSystem> sound = Load();
+        LoadedModule loaded = Load();
         if (done) {
             done();
         }
-        return sound;
+        return loaded;
     });
 }
 

@@ -1,14 +1,23 @@
 #pragma once
-// Loading the sound module (libzibo_sdl.so, beside the executable) on a thread of its own.
+// Loading the sound module (libzibo_sdl.so, beside the executable) on a thread of its own: the
+// sound cues and the music, and the gamepads.
 
+#include <functional>
 #include <future>
 #include <memory>
 
+#include "platform/Gamepads.h"
 #include "platform/SoundSystem.h"
 
 namespace zibo {
 
-// Starts loading the module now; done runs on the loading thread once it is loaded.
-std::future<std::unique_ptr<SoundSystem>> LoadSoundModule(std::function<void()> done);
+struct LoadedModule {
+    std::unique_ptr<SoundSystem> sound;
+    std::unique_ptr<Gamepads> pads;
+};
+
+// Starts loading the module now; done runs on the loading thread once it is loaded. Without the
+// module everything is silent and no pad is seen.
+std::future<LoadedModule> LoadSoundModule(std::function<void()> done);
 
 } // namespace zibo

@@ -1,13 +1,21 @@
-// The module's entry point: the platform loads libzibo_sdl.so and asks it for the sound.
+// The module's entry points: the platform loads libzibo_sdl.so and asks it for the sound and
+// for the gamepads.
 
 #include <SDL.h>
 
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlGamepads.h"
 
-// Called on the platform's loading thread, which uses SDL for nothing else: what SDL keeps for
-// the thread (its last error) goes with it.
+// Both are called on the platform's loading thread, which uses SDL for nothing else: what SDL
+// keeps for the thread (its last error) goes with it.
 extern "C" __attribute__((visibility("default"))) zibo::SoundSystem* zibo_create_sound_system() {
     auto* sound = new zibo::SdlAudio();
     SDL_TLSCleanup();
     return sound;
+}
+
+extern "C" __attribute__((visibility("default"))) zibo::Gamepads* zibo_create_gamepads() {
+    auto* pads = new zibo::SdlGamepads();
+    SDL_TLSCleanup();
+    return pads;
 }

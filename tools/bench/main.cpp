@@ -7,7 +7,8 @@
 // Runs the real platform (offscreen unless a platform is chosen with QT_QPA_PLATFORM; SDL's
 // dummy audio unless SDL_AUDIODRIVER says otherwise) and the game's own code, which is not
 // touched: the frame loop plays real frames at each level's speed (see FrameTiming.h); then the
-// game is paused, minimised, and held by a waiting cue. Fresh processes time the start-up to
+// game is paused (with no gamepad, and with SDL's virtual one), minimised, and held by a waiting
+// cue. Fresh processes time the start-up to
 // the painted options panel against an empty window of the same size, run the floor (a minimal
 // Qt window repainting the same blocks on a timer, then idle) and the options panel with and
 // without music.
@@ -18,9 +19,11 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <SDL.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <string>
 #include <sys/resource.h>
 
@@ -97,6 +100,48 @@ Rates Held(zibo::Game& game, int seconds, const std::function<void()>& hold,
     gs.QuitRequested = false;
     return bench::Between(from, to);
 }
+
+// A gamepad of SDL's own making, plugged in through the SDL that the sound's module has loaded:
+// the benchmark links no SDL itself, so that its start-up figures stay the game's. It has no
+// device file to watch, so the platform reads it on a timer while the game waits.
+class VirtualPad {
+  public:
+    VirtualPad() {
+        sdl_ = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+        if (sdl_ == nullptr) {
+            return;
+        }
+        using Attach = int (*)(const SDL_VirtualJoystickDesc*);
+        const auto attach = reinterpret_cast<Attach>(dlsym(sdl_, "SDL_JoystickAttachVirtualEx"));
+        detach_ = reinterpret_cast<int (*)(int)>(dlsym(sdl_, "SDL_JoystickDetachVirtual"));
+        if (attach == nullptr || detach_ == nullptr) {
+            return;
+        }
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.name = "Zibo benchmark pad";
+        index_ = attach(&desc);
+    }
+    ~VirtualPad() {
+        if (index_ >= 0) {
+            detach_(index_);
+        }
+        if (sdl_ != nullptr) {
+            dlclose(sdl_);
+        }
+    }
+    VirtualPad(const VirtualPad&) = delete;
+    VirtualPad& operator=(const VirtualPad&) = delete;
+    bool Attached() const { return index_ >= 0; }
+
+  private:
+    void* sdl_ = nullptr;
+    int (*detach_)(int) = nullptr;
+    int index_ = -1;
+};
 
 void PrintRates(const char* what, const Rates& r) {
     std::printf("  %-34s %7.2f %% %9.1f %9.1f %9.2f %9.1f\n", what, 100.0 * r.cpu, r.wakeUps,
@@ -201,6 +246,19 @@ int main(int argc, char** argv) {
     // The game held still.
     const Rates paused = Held(
         game, seconds, [&] { gs.Paused = true; }, [&] { gs.Paused = false; });
+    Rates pausedPad;
+    bool hasPad = false;
+    {
+        real.Audio(); // the module, and the pads with it
+        VirtualPad pad;
+        hasPad = pad.Attached();
+        timed.DoEvents(); // the platform sees the pad
+        if (hasPad) {
+            pausedPad = Held(
+                game, seconds, [&] { gs.Paused = true; }, [&] { gs.Paused = false; });
+        }
+    }
+    timed.DoEvents();
     Rates minimised;
     real.Window()->showMinimized();
     timed.DoEvents();
@@ -229,6 +287,9 @@ int main(int argc, char** argv) {
     PrintRates("playing (levels 1-5)", playing);
     PrintRates("  floor: 10 blocks every 71 ms", floorPlaying);
     PrintRates("paused", paused);
+    if (hasPad) {
+        PrintRates("paused, SDL's virtual gamepad", pausedPad);
+    }
     if (canMinimise) {
         PrintRates("minimised", minimised);
     } else {
@@ -296,6 +357,11 @@ int main(int argc, char** argv) {
         std::printf("%-50s %9.1f /s %9s /s  %s\n",
                     (std::string("wake-ups of the game thread, ") + s.name).c_str(),
                     s.rates->threadWakeUps, "<= 5", Mark(s.rates->threadWakeUps <= 5));
+    }
+    if (hasPad) {
+        std::printf("%-50s %9.1f /s %9s /s  %s\n",
+                    "wake-ups of the game thread, paused, virtual pad", pausedPad.threadWakeUps,
+                    "<= 30", Mark(pausedPad.threadWakeUps <= 30));
     }
     if (startup.ok && emptyWindow.ok) {
         std::printf("%-50s %9.2f x  %9s x   %s\n",
