@@ -4,7 +4,6 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QSettings>
 #include <QTimer>
 #include <QWidget>
 #include <bitset>
@@ -20,6 +19,7 @@ class QDialog;
 
 namespace zibo {
 
+class SettingsStore;
 class QtPlatform;
 
 // The game window: shows the playfield pixels unsmoothed and passes its events on.
@@ -97,6 +97,7 @@ class QtPlatform final : public Platform, public QObject {
                            const std::string& key, const std::string& defaultValue) override;
     void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                      const std::string& value) override;
+    void UpdateSettings(const std::string& app, const std::function<void()>& change) override;
     void OpenUrl(const std::string& url) override;
     std::string AppPath() override;
 
@@ -129,10 +130,11 @@ class QtPlatform final : public Platform, public QObject {
     // Handles the window's events, waiting for one first when asked to; then a repaint request
     // of the window system reaches the paint handler.
     void Pump(QEventLoop::ProcessEventsFlags flags);
-    QSettings& Settings(const std::string& app);
+    SettingsStore& Store(const std::string& app);
 
     std::unique_ptr<QtGameWindow> window_;
-    std::unique_ptr<QSettings> settings_;
+    std::map<std::string, std::unique_ptr<SettingsStore>> stores_;
+    std::string appPath_;
     WindowHandlers* handlers_ = nullptr;
     Surface playfield_;
     Colour background_;
