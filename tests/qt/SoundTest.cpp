@@ -461,6 +461,17 @@ TEST_F(CueMixerTest, ACueHoldsNoMoreThanFifteenSecondsOfSound) {
     }
 }
 
+// Plays the track and stops it again; whether it played.
+bool TrackPlays(SdlAudio& audio, const std::string& path) {
+    audio.MusicSetFile(path);
+    audio.MusicOpen();
+    audio.MusicPlay();
+    const bool playing = audio.MusicPlaying();
+    audio.MusicStop();
+    audio.MusicClose();
+    return playing;
+}
+
 TEST_F(CueMixerTest, MusicThatIsNoFileOfSoundIsNotPlayed) {
     ASSERT_TRUE(audio.Available());
     const std::string pipe = dir.filePath("pipe.mp3").toStdString();
@@ -469,23 +480,11 @@ TEST_F(CueMixerTest, MusicThatIsNoFileOfSoundIsNotPlayed) {
     std::ofstream(huge) << "ID3";
     ASSERT_EQ(::truncate(huge.c_str(), off_t(kMaxSoundFileBytes) + 1), 0);
     for (const std::string& path : {pipe, huge, std::string("/dev/zero")}) {
-        SCOPED_TRACE(path);
-        audio.MusicSetFile(path);
-        EXPECT_LE(TimeMs([&] {
-                      audio.MusicOpen();
-                      audio.MusicPlay();
-                  }),
-                  kAtOnceMs);
-        EXPECT_FALSE(audio.MusicPlaying());
-        audio.MusicStop();
-        audio.MusicClose();
+        bool played = true;
+        EXPECT_LE(TimeMs([&] { played = TrackPlays(audio, path); }), kAtOnceMs) << path;
+        EXPECT_FALSE(played) << path;
     }
-    audio.MusicSetFile(std::string(ZIBO_PROGRAM_DIR) + "/Support/intro.mp3");
-    audio.MusicOpen();
-    audio.MusicPlay();
-    EXPECT_TRUE(audio.MusicPlaying());
-    audio.MusicStop();
-    audio.MusicClose();
+    EXPECT_TRUE(TrackPlays(audio, std::string(ZIBO_PROGRAM_DIR) + "/Support/intro.mp3"));
 }
 
 TEST(NoAudioDeviceTest, EverythingIsSilentAndWaitingCuesReturnAtOnce) {
@@ -506,12 +505,7 @@ TEST(NoAudioDeviceTest, EverythingIsSilentAndWaitingCuesReturnAtOnce) {
             EXPECT_LE(TimeMs([&] { audio.PlayCue(Cue(kStartCue), true); }), 5);
             audio.PlayCue(Cue(kPelletCue), false);
             EXPECT_FALSE(audio.CuePlaying());
-            audio.MusicSetFile(std::string(ZIBO_PROGRAM_DIR) + "/Support/intro.mp3");
-            audio.MusicOpen();
-            audio.MusicPlay();
-            EXPECT_FALSE(audio.MusicPlaying());
-            audio.MusicStop();
-            audio.MusicClose();
+            EXPECT_FALSE(TrackPlays(audio, std::string(ZIBO_PROGRAM_DIR) + "/Support/intro.mp3"));
         }
         // The whole platform comes up silent and every cue passes without a pause.
         QtPlatform platform;
