@@ -274,6 +274,16 @@ void FakePlatform::SaveSetting(const std::string& app, const std::string& sectio
     const std::string path = app + "/" + section + "/" + key;
     store[path] = value;
     storeWrites.push_back(path);
+    if (settingsUpdate_.empty()) {
+        ++storeWritesOutsideUpdates;
+    }
+}
+
+void FakePlatform::UpdateSettings(const std::string& app, const std::function<void()>& change) {
+    settingsUpdate_.push_back(app);
+    change();
+    settingsUpdate_.pop_back();
+    settingsUpdates.push_back(app);
 }
 
 float FakePlatform::Rnd() {

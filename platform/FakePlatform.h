@@ -75,6 +75,8 @@ class FakePlatform : public Platform {
     std::vector<std::string> urls;
     std::map<std::string, std::string> store; // "app/section/key" -> value
     std::vector<std::string> storeWrites;     // keys in write order
+    int storeWritesOutsideUpdates = 0;        // writes not made inside UpdateSettings
+    std::vector<std::string> settingsUpdates; // the app of every UpdateSettings, once it ended
     std::vector<std::string> captions;
     std::vector<std::int32_t> captionTimes; // the clock at each caption
     std::vector<std::int32_t> presents;     // the clock each time drawing reached the screen
@@ -123,6 +125,8 @@ class FakePlatform : public Platform {
                            const std::string& key, const std::string& defaultValue) override;
     void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                      const std::string& value) override;
+    // Runs change at once: there is no other program.
+    void UpdateSettings(const std::string& app, const std::function<void()>& change) override;
     void OpenUrl(const std::string& url) override { urls.push_back(url); }
     std::string AppPath() override { return appPath; }
     void Randomize() override { ++randomizeCalls; }
@@ -168,6 +172,7 @@ class FakePlatform : public Platform {
         std::function<void()> action;
     };
     std::vector<Scheduled> scheduled_;
+    std::vector<std::string> settingsUpdate_; // the updates running
 };
 
 } // namespace zibo

@@ -4,9 +4,12 @@
 
 namespace zibo {
 
-std::string NativePath(const std::string& path) {
+std::string NativePath(const std::string& path, const std::string& folder) {
+    const bool inFolder = path.size() > folder.size() && path[folder.size()] == '\\' &&
+                          path.compare(0, folder.size(), folder) == 0;
     std::string native = path;
-    std::replace(native.begin(), native.end(), '\\', '/');
+    std::replace(native.begin() + static_cast<std::ptrdiff_t>(inFolder ? folder.size() : 0),
+                 native.end(), '\\', '/');
     return native;
 }
 

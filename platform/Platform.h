@@ -4,6 +4,7 @@
 // folder, the screen, random numbers and number formatting. The game calls nothing else.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/Surface.h"
@@ -127,6 +128,10 @@ class Platform {
                                    const std::string& key, const std::string& defaultValue) = 0;
     virtual void SaveSetting(const std::string& app, const std::string& section,
                              const std::string& key, const std::string& value) = 0;
+    // Runs change as one read-modify-write of app's store: while it runs no other program
+    // writes the store, GetSetting reads what the store holds now, and what SaveSetting stores
+    // is written when change returns.
+    virtual void UpdateSettings(const std::string& app, const std::function<void()>& change) = 0;
     virtual void OpenUrl(const std::string& url) = 0;
     // The program's folder, without a trailing separator. File names are appended with a
     // leading backslash ("\Data1.dat"); the platform maps backslashes to its own separator.
@@ -143,7 +148,10 @@ class Platform {
 // The digits of value with the separator between groups of three ("1,234,567"; "0" for zero).
 std::string GroupThousands(std::int64_t value, const std::string& separator);
 
-// Turns a path built with backslashes into one with this system's separators.
-std::string NativePath(const std::string& path);
+// Turns a path the game built, the program's folder followed by a name with backslashes
+// ("\Support\intro.mp3"), into one with this system's separators. Only the name's backslashes
+// are turned: the folder is taken as it is, whatever bytes its name holds ('\' among them). A
+// path that does not begin with the folder has all its backslashes turned.
+std::string NativePath(const std::string& path, const std::string& folder);
 
 } // namespace zibo

@@ -56,11 +56,20 @@ void ShowHighScores(Game& game) {
         game.platform.MsgBox("There are no High Scores at this time.", "Zibo");
         return;
     }
+    // Built in one piece: a stored name may be very long.
     std::string text;
-    for (int i = 1; i <= 10; ++i) {
-        text += std::to_string(i) + ".\t\t" +
-                game.platform.FormatNumber(scores[static_cast<std::size_t>(i)]) + "\t\t" +
-                names[static_cast<std::size_t>(i)] + "\r\n";
+    std::size_t length = 0;
+    for (const std::string& name : names) {
+        length += name.size() + 48;
+    }
+    text.reserve(length);
+    for (std::size_t i = 1; i <= 10; ++i) {
+        text += std::to_string(i);
+        text += ".\t\t";
+        text += game.platform.FormatNumber(scores[i]);
+        text += "\t\t";
+        text += names[i];
+        text += "\r\n";
     }
     game.platform.MsgBox(text, "Top 10 Scores");
 }
@@ -76,23 +85,32 @@ void RecordHighScore(Game& game) {
     const std::string name = TrimBlanks(game.platform.InputBox(
         "You made the Top 10 Scoring List! Enter your name for recording...", "Zibo", ""));
 
-    std::size_t place = 1;
-    while (scores[place] >= score) {
-        ++place; // below every entry with the same score or more
-    }
-    for (std::size_t j = 10; j > place; --j) {
-        scores[j] = scores[j - 1];
-        names[j] = names[j - 1];
-    }
-    scores[place] = score;
-    names[place] = name;
+    // Another copy of the game may have recorded a score while the box was open: the new entry
+    // goes into the table as it is stored now, read and written back with no other program
+    // writing in between.
+    game.platform.UpdateSettings(kApp, [&] {
+        ReadHighScores(game, scores, names);
+        if (score <= scores[10]) {
+            return; // ten better scores came in meanwhile
+        }
+        std::size_t place = 1;
+        while (scores[place] >= score) {
+            ++place; // below every entry with the same score or more
+        }
+        for (std::size_t j = 10; j > place; --j) {
+            scores[j] = scores[j - 1];
+            names[j] = names[j - 1];
+        }
+        scores[place] = score;
+        names[place] = name;
 
-    for (int i = 1; i <= 10; ++i) {
-        game.platform.SaveSetting(kApp, kScoresSection, ScoreKey(i),
-                                  std::to_string(scores[static_cast<std::size_t>(i)]));
-        game.platform.SaveSetting(kApp, kNamesSection, NameKey(i),
-                                  names[static_cast<std::size_t>(i)]);
-    }
+        for (int i = 1; i <= 10; ++i) {
+            game.platform.SaveSetting(kApp, kScoresSection, ScoreKey(i),
+                                      std::to_string(scores[static_cast<std::size_t>(i)]));
+            game.platform.SaveSetting(kApp, kNamesSection, NameKey(i),
+                                      names[static_cast<std::size_t>(i)]);
+        }
+    });
     ShowHighScores(game);
 }
 

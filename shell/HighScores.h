@@ -17,7 +17,8 @@ using NameTable = std::array<std::string, 11>;
 // 32 bits reads as 0.
 void ReadHighScores(Game& game, ScoreTable& scores, NameTable& names);
 void ShowHighScores(Game& game);
-// Offers the current score a place: asks for a name, stores the table and shows it.
+// Offers the current score a place: asks for a name, stores the table and shows it. The entry
+// goes into the table as the store holds it once the name is given.
 void RecordHighScore(Game& game);
 
 // A score text as the store holds it, read strictly: anything but a whole decimal number in 32

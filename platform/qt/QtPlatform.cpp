@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QFileInfo>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLocale>
@@ -16,9 +17,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <new>
+#include <sys/stat.h>
 
 #include "platform/qt/QtBoxes.h"
+#include "platform/qt/SettingsStore.h"
+#include "platform/qt/SoundModule.h"
 
 namespace zibo {
 
@@ -79,6 +84,20 @@ int VirtualKey(int qtKey) {
 int ShiftState(Qt::KeyboardModifiers m) {
     return (m.testFlag(Qt::ShiftModifier) ? 1 : 0) | (m.testFlag(Qt::ControlModifier) ? 2 : 0) |
            (m.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
+// Where the user's settings go: $XDG_CONFIG_HOME, or ~/.config when it is not set to an
+// absolute path. Taken as bytes, like any path.
+std::string UserConfigFolder() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config != nullptr && config[0] == '/') {
+        return config;
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] != '\0') {
+        return std::string(home) + "/.config";
+    }
+    return QFile::encodeName(QDir::homePath()).toStdString() + "/.config";
 }
 
 // Which key an event is about: the keyboard's own code where there is one.
@@ -202,9 +221,6 @@ QtPlatform::QtPlatform()
 
 QtPlatform::~QtPlatform() {
     qApp->removeEventFilter(this);
-    if (settings_) {
-        settings_->sync();
-    }
 }
 
 // Key state and key preview: every key event of the application passes here first.
@@ -563,19 +579,19 @@ void QtPlatform::ReadGamepads() {
 }
 
 bool QtPlatform::FileExists(const std::string& path) {
-    const QFileInfo info(QString::fromStdString(NativePath(path)));
-    return info.exists() && info.isFile();
+    struct stat st;
+    return ::stat(NativePath(path, AppPath()).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 void QtPlatform::PlayWave(const std::string& path, bool wait) {
     if (wait) {
         Present(); // the picture stands still while the cue holds the game
     }
-    sound_.PlayCue(NativePath(path), wait);
+    sound_.PlayCue(NativePath(path, AppPath()), wait);
 }
 
 void QtPlatform::MusicSetFile(const std::string& path) {
-    const std::string file = path.empty() ? std::string() : NativePath(path);
+    const std::string file = path.empty() ? std::string() : NativePath(path, AppPath());
     sound_.Music([file](SoundSystem& s) { s.MusicSetFile(file); });
 }
 void QtPlatform::MusicOpen() {
@@ -634,47 +650,31 @@ std::string QtPlatform::InputBox(const std::string& prompt, const std::string& t
     return box.Entered().toStdString();
 }
 
-QSettings& QtPlatform::Settings(const std::string& app) {
-    const QString name = QString::fromStdString(app);
-    if (!settings_ || settings_->applicationName() != name) {
-        if (settings_) {
-            settings_->sync();
-        }
-        // Organisation and application share the name: $XDG_CONFIG_HOME/Zibo/Zibo.conf. The
-        // table is the user's own; nothing is taken from a system-wide file.
-        settings_ = std::make_unique<QSettings>(name, name);
-        settings_->setFallbacksEnabled(false);
+SettingsStore& QtPlatform::Store(const std::string& app) {
+    std::unique_ptr<SettingsStore>& store = stores_[app];
+    if (!store) {
+        // Organisation and application share the name, where QSettings keeps a user's settings:
+        // $XDG_CONFIG_HOME/Zibo/Zibo.conf. The table is the user's own; nothing is taken from a
+        // system-wide file.
+        store =
+            std::make_unique<SettingsStore>(UserConfigFolder() + "/" + app + "/" + app + ".conf");
     }
-    return *settings_;
+    return *store;
 }
 
 std::string QtPlatform::GetSetting(const std::string& app, const std::string& section,
                                    const std::string& key, const std::string& defaultValue) {
-    QSettings& settings = Settings(app);
-    // Read afresh: another run may have written since. This also writes what was saved since
-    // the last read, all of it in one go.
-    settings.sync();
-    const QString path = QString::fromStdString(section) + '/' + QString::fromStdString(key);
-    const QVariant value = settings.value(path);
-    if (!value.isValid()) {
-        return defaultValue;
-    }
-    // A hand-edited value with bare commas comes back as a list: take it as one text again.
-    if (value.typeId() == QMetaType::QStringList) {
-        return value.toStringList().join(QStringLiteral(", ")).toStdString();
-    }
-    return value.toString().toStdString();
+    // Read afresh whenever another run may have written since.
+    return Store(app).Get(section, key, defaultValue);
 }
 
 void QtPlatform::SaveSetting(const std::string& app, const std::string& section,
                              const std::string& key, const std::string& value) {
-    // Kept in memory until the next read (or the store's own flush from the event loop), then
-    // written to disk in one go: the whole file goes to a temporary file that replaces the old
-    // one only when complete, so a crash mid-save keeps the table that was there before. The
-    // value is escaped by the store: no text can reach another key. A store that cannot be
-    // written keeps the values for this run only.
-    const QString path = QString::fromStdString(section) + '/' + QString::fromStdString(key);
-    Settings(app).setValue(path, QString::fromStdString(value));
+    Store(app).Set(section, key, value);
+}
+
+void QtPlatform::UpdateSettings(const std::string& app, const std::function<void()>& change) {
+    Store(app).Update(change);
 }
 
 void QtPlatform::OpenUrl(const std::string& url) {
@@ -682,7 +682,10 @@ void QtPlatform::OpenUrl(const std::string& url) {
 }
 
 std::string QtPlatform::AppPath() {
-    return QCoreApplication::applicationDirPath().toStdString();
+    if (appPath_.empty()) {
+        appPath_ = ProgramFolder();
+    }
+    return appPath_;
 }
 
 void QtPlatform::Randomize() {

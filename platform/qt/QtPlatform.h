@@ -4,7 +4,6 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QSettings>
 #include <QTimer>
 #include <QWidget>
 #include <bitset>
@@ -21,6 +20,7 @@ class QDialog;
 
 namespace zibo {
 
+class SettingsStore;
 class QtPlatform;
 
 // The game window: shows the playfield pixels unsmoothed and passes its events on.
@@ -98,6 +98,7 @@ class QtPlatform final : public Platform, public QObject {
                            const std::string& key, const std::string& defaultValue) override;
     void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                      const std::string& value) override;
+    void UpdateSettings(const std::string& app, const std::function<void()>& change) override;
     void OpenUrl(const std::string& url) override;
     std::string AppPath() override;
 
@@ -134,10 +135,11 @@ class QtPlatform final : public Platform, public QObject {
     // own pumps, with no box open and the game's window active; whatever a pad did anywhere
     // else is read and dropped, so that it never arrives later.
     void ReadGamepads();
-    QSettings& Settings(const std::string& app);
+    SettingsStore& Store(const std::string& app);
 
     std::unique_ptr<QtGameWindow> window_;
-    std::unique_ptr<QSettings> settings_;
+    std::map<std::string, std::unique_ptr<SettingsStore>> stores_;
+    std::string appPath_;
     WindowHandlers* handlers_ = nullptr;
     Surface playfield_;
     Colour background_;

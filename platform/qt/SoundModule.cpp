@@ -7,9 +7,6 @@
 
 namespace zibo {
 
-namespace {
-
-// The folder of the running executable, as the file system names it.
 std::string ProgramFolder() {
     std::string path(4096, '\0');
     const ssize_t n = readlink("/proc/self/exe", path.data(), path.size());
@@ -17,8 +14,11 @@ std::string ProgramFolder() {
         return ".";
     }
     path.resize(static_cast<std::size_t>(n));
+    // A program replaced while it runs reads as "/folder/zibo (deleted)": the folder stays.
     return path.substr(0, path.rfind('/'));
 }
+
+namespace {
 
 LoadedModule Load() {
     // The module stays loaded for the life of the program: its code runs until the end.

@@ -5,11 +5,16 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <string>
 
 #include "platform/Gamepads.h"
 #include "platform/SoundSystem.h"
 
 namespace zibo {
+
+// The folder of the running executable as the file system names it: the bytes of its path,
+// which need not be text in any encoding ("" for the root folder).
+std::string ProgramFolder();
 
 struct LoadedModule {
     std::unique_ptr<SoundSystem> sound;

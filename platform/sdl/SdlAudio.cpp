@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlAudio.h"
 
+#include "platform/sdl/SoundFiles.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <cmath>
@@ -227,7 +229,7 @@ void SdlAudio::PlayCue(const std::string& path, bool wait) {
         if (!Resume()) {
             return; // the device is gone: silent from now on
         }
-        cue_ = Mix_LoadWAV(path.c_str()); // from disk, every time
+        cue_ = LoadCue(path); // from disk, every time
         Mix_Chunk* sound = cue_;
         if (sound == nullptr) {
             if (wait) {
@@ -279,7 +281,7 @@ void SdlAudio::MusicOpen() {
     const std::lock_guard<std::mutex> lock(mutex_);
     CloseMusic(); // stops a track still playing
     if (!musicFile_.empty() && Resume()) {
-        music_ = Mix_LoadMUS(musicFile_.c_str());
+        music_ = LoadMusic(musicFile_);
     }
 }
 

@@ -130,7 +130,7 @@ TEST_F(MusicPlayerTest, PlaysReplacesStopsAndCloses) {
 TEST_F(MusicPlayerTest, EveryTrackOfTheListPlays) {
     for (const Track& track : kTracks) {
         const std::string path =
-            NativePath(std::string(ZIBO_PROGRAM_DIR) + std::string(track.file));
+            NativePath(std::string(ZIBO_PROGRAM_DIR) + std::string(track.file), ZIBO_PROGRAM_DIR);
         SCOPED_TRACE(path);
         Start(audio, path);
         EXPECT_TRUE(audio.MusicPlaying());

@@ -1,6 +1,7 @@
 // The top-10 table against the real settings store: a real file in a temporary folder, written
-// and read by the real platform, with hostile names, corrupted files, stores that cannot be
-// written and a program killed in the middle of saving.
+// and read by the real platform, with hostile names and values, corrupted files, files of the
+// wrong kind, stores that cannot be written, two programs sharing one store and a program
+// killed in the middle of saving.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,8 +11,11 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -19,43 +23,47 @@
 #include "game/Game.h"
 #include "platform/FakePlatform.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/SettingsStore.h"
 #include "shell/HighScores.h"
 
 namespace zibo {
 namespace {
 
 using Entries = std::vector<std::pair<std::int32_t, std::string>>;
+using Clock = std::chrono::steady_clock;
+
+std::int64_t MsSince(Clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+}
 
 // Dialogs answered by script, the settings store and number formatting real.
 class StorePlatform : public FakePlatform {
   public:
     explicit StorePlatform(QtPlatform& real) : real_(real) {}
-    // Writes "<" to the standard output when saved values start going to disk, ">" when done.
+    // Writes "<" to the standard output when a save begins, ">" when it is done.
     bool markSaves = false;
 
     std::string GetSetting(const std::string& app, const std::string& section,
                            const std::string& key, const std::string& defaultValue) override {
-        const bool saving = markSaves && unsaved_;
-        unsaved_ = false;
-        if (saving) {
-            (void)!write(1, "<", 1);
-        }
-        std::string value = real_.GetSetting(app, section, key, defaultValue);
-        if (saving) {
-            (void)!write(1, ">", 1);
-        }
-        return value;
+        return real_.GetSetting(app, section, key, defaultValue);
     }
     void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                      const std::string& value) override {
-        unsaved_ = true;
         real_.SaveSetting(app, section, key, value);
+    }
+    void UpdateSettings(const std::string& app, const std::function<void()>& change) override {
+        if (markSaves) {
+            (void)!write(1, "<", 1);
+        }
+        real_.UpdateSettings(app, change);
+        if (markSaves) {
+            (void)!write(1, ">", 1);
+        }
     }
     std::string FormatNumber(std::int64_t value) override { return real_.FormatNumber(value); }
 
   private:
     QtPlatform& real_;
-    bool unsaved_ = false;
 };
 
 // One run of the program, as far as the table is concerned.
@@ -70,12 +78,14 @@ struct GameRun {
         RecordHighScore(game);
     }
     void Store(const Entries& entries) {
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            const std::string n = std::to_string(i + 1);
-            real.SaveSetting("Zibo", "Top Scores", "Score " + n, std::to_string(entries[i].first));
-            real.SaveSetting("Zibo", "Top Names", "Name " + n, entries[i].second);
-        }
-        real.GetSetting("Zibo", "Top Scores", "Score 1", ""); // on disk now
+        real.UpdateSettings("Zibo", [&] {
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                const std::string n = std::to_string(i + 1);
+                real.SaveSetting("Zibo", "Top Scores", "Score " + n,
+                                 std::to_string(entries[i].first));
+                real.SaveSetting("Zibo", "Top Names", "Name " + n, entries[i].second);
+            }
+        });
     }
     Entries Read() {
         ScoreTable scores{};
@@ -100,6 +110,13 @@ Entries SeedTable() {
     return e;
 }
 
+// The table after a new entry at place (1-based).
+Entries WithEntry(Entries table, std::size_t place, std::int32_t score, const std::string& name) {
+    table.insert(table.begin() + static_cast<std::ptrdiff_t>(place - 1), {score, name});
+    table.pop_back();
+    return table;
+}
+
 QByteArray ReadBytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -112,8 +129,13 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-// What the file on disk holds, parsed afresh from a copy that nothing in this process has seen;
-// also whether it holds exactly the two sections of ten keys each.
+std::string Local(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+// What the file on disk holds, parsed afresh by QSettings (so by earlier versions of the game
+// too) from a copy that nothing in this process has seen; also whether it holds exactly the two
+// sections of ten keys each.
 struct OnDisk {
     Entries entries;
     bool onlyTheTable = false;
@@ -169,14 +191,19 @@ ChildResult RunChild(const QString& role, const QProcessEnvironment& extra) {
 
 class SettingsTest : public ::testing::Test {
   protected:
-    SettingsTest() { UseStoreIn(home.path()); }
+    SettingsTest() : oldConfig_(qgetenv("XDG_CONFIG_HOME")) { UseStoreIn(home.path()); }
+    ~SettingsTest() override { qputenv("XDG_CONFIG_HOME", oldConfig_); }
+    // Where the store goes: $XDG_CONFIG_HOME/Zibo/Zibo.conf, for the runs made from now on.
     static void UseStoreIn(const QString& folder) {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
     }
     QString StoreFile() const { return home.filePath("Zibo/Zibo.conf"); }
+    QString LockFile() const { return StoreFile() + ".lock"; }
 
     QTemporaryDir home;
+
+  private:
+    QByteArray oldConfig_;
 };
 
 TEST_F(SettingsTest, ATableSurvivesARestartAndIsWrittenAsPlainText) {
@@ -188,12 +215,15 @@ TEST_F(SettingsTest, ATableSurvivesARestartAndIsWrittenAsPlainText) {
         first.Record(12345, "Ann");
     }
     const QString text = QString::fromUtf8(ReadBytes(StoreFile()));
-    EXPECT_TRUE(text.contains("Score%201=12345\n")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Score%202=0\n"));
-    EXPECT_TRUE(text.contains("Name%201=Ann\n"));
+    EXPECT_TRUE(text.startsWith("[Top%20Scores]\nScore%201=12345\nScore%202=0\n"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("\n\n[Top%20Names]\nName%201=Ann\nName%202=\n"));
     const OnDisk disk = ReadFromDisk(StoreFile());
     EXPECT_TRUE(disk.onlyTheTable);
     EXPECT_EQ(disk.entries[0], std::make_pair(12345, std::string("Ann")));
+    EXPECT_EQ(QDir(home.filePath("Zibo")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"Zibo.conf"})
+        << "no lock file or temporary file is left behind";
 
     GameRun second;
     ShowHighScores(second.game);
@@ -208,11 +238,15 @@ TEST_F(SettingsTest, TheStoreIsReadFromDiskEveryTime) {
     GameRun run;
     run.Store({{300, "Old"}});
     EXPECT_EQ(run.Read()[0], std::make_pair(300, std::string("Old")));
-    // Another run of the program rewrites the file meanwhile.
-    WriteBytes(StoreFile(), "[Top%20Scores]\nScore%201=4000\n[Top%20Names]\nName%201=Newer\n");
-    EXPECT_EQ(run.Read()[0], std::make_pair(4000, std::string("Newer")));
+    // Another run of the program rewrites the file meanwhile, in place, with the same size.
+    WriteBytes(StoreFile(), "[Top%20Scores]\nScore%201=400\n[Top%20Names]\nName%201=New\n");
+    EXPECT_EQ(run.Read()[0], std::make_pair(400, std::string("New")));
+    WriteBytes(StoreFile(), "[Top%20Scores]\nScore%201=500\n[Top%20Names]\nName%201=Now\n");
+    EXPECT_EQ(run.Read()[0], std::make_pair(500, std::string("Now")));
     ShowHighScores(run.game);
-    EXPECT_NE(run.LastMessage().find("Newer"), std::string::npos);
+    EXPECT_NE(run.LastMessage().find("Now"), std::string::npos);
+    QFile::remove(StoreFile());
+    EXPECT_EQ(run.Read(), Entries(10, {0, ""}));
 }
 
 std::vector<std::string> HostileNames() {
@@ -242,14 +276,22 @@ std::vector<std::string> HostileNames() {
             "a, b, c",
             ",",
             "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)",
+            std::string("@Variant(\0\0\0\x7f)", 14),
             "@ByteArray(abc)",
             "@Invalid()",
             "@",
+            "@@",
             "%20%41%",
             "Åsa Öberg 日本 🙂 مرحبا",
             "\ttab\tinside\t",
             "\x01\x02\x1f\x7f",
+            "\x01"
+            "a\x1f"
+            "F0",
             std::string("nul\0inside", 10),
+            std::string("nul\0"
+                        "7",
+                        5),
             "true",
             "1234",
             "",
@@ -271,13 +313,36 @@ TEST_F(SettingsTest, AnyNameRoundTripsExactlyAndChangesNoOtherKey) {
             EXPECT_NE(run.LastMessage().find("5.\t\t650\t\t" + name + "\r\n6.\t\t600\t\tP5\r\n"),
                       std::string::npos);
         }
-        expected.insert(expected.begin() + 4, {650, name});
-        expected.pop_back();
+        expected = WithEntry(expected, 5, 650, name);
         const OnDisk disk = ReadFromDisk(file);
         EXPECT_EQ(disk.entries, expected);
         EXPECT_TRUE(disk.onlyTheTable) << ReadBytes(file).left(2000).toStdString();
         GameRun restarted;
         EXPECT_EQ(restarted.Read(), expected);
+    }
+}
+
+TEST_F(SettingsTest, ATableWrittenByEarlierVersionsReadsEntryForEntry) {
+    // Earlier versions kept the table through QSettings: its files read back exactly.
+    const std::vector<std::string> names = HostileNames();
+    for (std::size_t first = 0; first < names.size(); first += 10) {
+        QTemporaryDir caseHome;
+        UseStoreIn(caseHome.path());
+        Entries expected;
+        {
+            QSettings earlier(caseHome.filePath("Zibo/Zibo.conf"), QSettings::IniFormat);
+            for (std::size_t i = 0; i < 10; ++i) {
+                const std::string name = names[(first + i) % names.size()];
+                const auto score = static_cast<std::int32_t>(100000 - i * 1000);
+                expected.emplace_back(score, name);
+                earlier.setValue(QStringLiteral("Top Scores/Score %1").arg(i + 1),
+                                 QString::number(score));
+                earlier.setValue(QStringLiteral("Top Names/Name %1").arg(i + 1),
+                                 QString::fromStdString(name));
+            }
+        }
+        GameRun run;
+        EXPECT_EQ(run.Read(), expected) << "names from " << first;
     }
 }
 
@@ -290,6 +355,15 @@ TEST_F(SettingsTest, StoredValuesKeepTheirBlanksAndEmptiness) {
         EXPECT_EQ(ReadFromDisk(StoreFile()).entries[2].second, value);
     }
     EXPECT_EQ(run.real.GetSetting("Zibo", "Top Names", "Name 4", "default"), "default");
+
+    // Saved twice in one update: the last value counts, and the file holds it once.
+    run.real.UpdateSettings("Zibo", [&] {
+        run.real.SaveSetting("Zibo", "Top Names", "Name 3", "first");
+        run.real.SaveSetting("Zibo", "Top Names", "Name 3", "second, longer");
+        EXPECT_EQ(run.real.GetSetting("Zibo", "Top Names", "Name 3", ""), "second, longer");
+    });
+    EXPECT_EQ(ReadFromDisk(StoreFile()).entries[2].second, "second, longer");
+    EXPECT_EQ(ReadBytes(StoreFile()).count("Name%203="), 1);
 }
 
 TEST_F(SettingsTest, ScoreTextsThatAreNotWholeNumbersReadAsZero) {
@@ -304,8 +378,9 @@ TEST_F(SettingsTest, ScoreTextsThatAreNotWholeNumbersReadAsZero) {
         EXPECT_EQ(run.Read()[0].first, value) << '"' << text << '"';
     }
 
-    // A file edited by hand or damaged: the store's own format reads some lines as lists,
-    // variants or quoted text; none of it ends the program and only whole numbers count.
+    // A file edited by hand or damaged: the format reads some lines as lists or quoted text,
+    // and serialised values are only text; none of it ends the program and only whole numbers
+    // count.
     QByteArray damaged = "[Top%20Scores]\n"
                          "Score%201=abc\n"
                          "Score%202=\n"
@@ -315,7 +390,7 @@ TEST_F(SettingsTest, ScoreTextsThatAreNotWholeNumbersReadAsZero) {
                          "Score%206=99999999999\n"
                          "Score%207=@Invalid()\n"
                          "Score%208=\"7\"\n"
-                         "Score%209=  42  \n"
+                         "Score%209=  42  ; a comment\n"
                          "Score%2010=@ByteArray(13)\n"
                          "[Top%20Names]\n"
                          "Name%201=a, b\n"
@@ -329,16 +404,21 @@ TEST_F(SettingsTest, ScoreTextsThatAreNotWholeNumbersReadAsZero) {
     damaged.append("\x00\xff\xfe\x80garbage\n[\x01]\n", 16);
     WriteBytes(StoreFile(), damaged);
     const Entries read = run.Read();
-    const std::int32_t expectedScores[] = {0, 0, 0, 0, 0, 0, 0, 7, 42, 13};
+    const std::int32_t expectedScores[] = {0, 0, 0, 0, 0, 0, 0, 7, 42, 0};
     for (std::size_t i = 0; i < 10; ++i) {
         EXPECT_EQ(read[i].first, expectedScores[i]) << "entry " << i + 1;
     }
     EXPECT_EQ(read[0].second, "a, b");
+    EXPECT_EQ(read[1].second, "@Variant(\xc3\xbf\xc3\xbf\xc3\xbf)");
+    // A backslash at the end of a line carries the line on; the quote then runs to the end.
+    EXPECT_EQ(read[2].second.substr(0, 40), "Name%204=unterminated\n[unclosed section\n");
+    EXPECT_EQ(read[3].second, "");
     ShowHighScores(run.game);
     EXPECT_EQ(run.LastMessage(), "There are no High Scores at this time.");
     // A new score is stored in the damaged file and read back.
-    run.Record(50, "Cy"); // above the tenth, 13
+    run.Record(50, "Cy");
     EXPECT_EQ(ReadFromDisk(StoreFile()).entries[0], std::make_pair(50, std::string("Cy")));
+    EXPECT_EQ(GameRun().Read()[0], std::make_pair(50, std::string("Cy")));
 
     // Pure noise in place of the file.
     std::mt19937 noise(7);
@@ -346,62 +426,277 @@ TEST_F(SettingsTest, ScoreTextsThatAreNotWholeNumbersReadAsZero) {
     for (int i = 0; i < 65536; ++i) {
         bytes.append(static_cast<char>(noise() & 0xFF));
     }
-    WriteBytes(StoreFile(), bytes);
-    EXPECT_EQ(run.Read(), Entries(10, {0, ""}));
-    run.Record(9, "Di");
-    EXPECT_EQ(ReadFromDisk(StoreFile()).entries[0], std::make_pair(9, std::string("Di")));
+    for (const QByteArray& end : {QByteArray(), QByteArray("\\"), QByteArray("x=\"open")}) {
+        WriteBytes(StoreFile(), bytes + end);
+        EXPECT_EQ(run.Read(), Entries(10, {0, ""}));
+        run.Record(9, "Di");
+        EXPECT_EQ(ReadFromDisk(StoreFile()).entries[0], std::make_pair(9, std::string("Di")));
+        EXPECT_EQ(GameRun().Read()[0], std::make_pair(9, std::string("Di")));
+        EXPECT_TRUE(ReadBytes(StoreFile()).startsWith(bytes + end)) << "the noise is kept";
+    }
 }
 
-TEST_F(SettingsTest, AStoreThatCannotBeWrittenLeavesTheGameRunning) {
-    // Ways of blocking the store that hold even for the superuser.
+// The escaped text of a serialised list nested depth times: the kind of value that made earlier
+// versions recurse until the stack ran out.
+QByteArray NestedVariant(int depth) {
+    QByteArray text = "@Variant(";
+    for (int i = 0; i < depth; ++i) {
+        text += "\\0\\0\\0\\t\\0\\0\\0\\x1";
+    }
+    return text + "\\0\\0\\0\\t\\0\\0\\0\\0)";
+}
+// The same as the text it stands for.
+std::string NestedVariantText(int depth) {
+    std::string text = "@Variant(";
+    for (int i = 0; i < depth; ++i) {
+        text += std::string("\0\0\0\t\0\0\0\x01", 8);
+    }
+    return text + std::string("\0\0\0\t\0\0\0\0)", 9);
+}
+
+TEST_F(SettingsTest, SerialisedValuesAnywhereInTheStoreAreOnlyText) {
+    const QByteArray nested = NestedVariant(20000); // 340 KB
+    const std::string nestedText = NestedVariantText(20000);
+    struct Case {
+        const char* where;
+        bool inTheTable;
+    };
+    for (const Case c :
+         {Case{"a name in the table", true}, {"a section the game never uses", false}}) {
+        SCOPED_TRACE(c.where);
+        // Other sections, other keys and a comment, which the game keeps as they are.
+        const QByteArray others = "; the user's own note\n"
+                                  "[General]\n"
+                                  "Volume=7\n"
+                                  "\n"
+                                  "[Other%20Tool]\n"
+                                  "Geometry=@ByteArray(\\x1\\xd9\\xd0\\xcb)\n"
+                                  "List=a, \"b\", c\n" +
+                                  (c.inTheTable ? QByteArray() : "Nested=" + nested + "\n");
+        QByteArray table = "[Top%20Scores]\n";
+        for (int i = 1; i <= 10; ++i) {
+            table += "Score%20" + QByteArray::number(i) + "=" + QByteArray::number(1100 - i * 100) +
+                     "\n";
+        }
+        table += "Score%2011=5\n[Top%20Names]\n";
+        for (int i = 1; i <= 10; ++i) {
+            table += "Name%20" + QByteArray::number(i) + "=" +
+                     (c.inTheTable && i == 2 ? nested : "P" + QByteArray::number(i)) + "\n";
+        }
+        WriteBytes(StoreFile(), others + "\n" + table);
+        Entries expected = SeedTable();
+        if (c.inTheTable) {
+            expected[1].second = nestedText;
+        }
+
+        GameRun run;
+        ShowHighScores(run.game); // F3
+        EXPECT_EQ(run.platform.dialogs.back().title, "Top 10 Scores");
+        EXPECT_EQ(run.Read(), expected);
+        run.Record(950, "Cy");
+        expected = WithEntry(expected, 2, 950, "Cy");
+        EXPECT_EQ(GameRun().Read(), expected);
+        const QByteArray after = ReadBytes(StoreFile());
+        EXPECT_TRUE(after.startsWith(others)) << "everything else is kept as it was";
+        EXPECT_TRUE(after.contains("\nScore%2011=5\n"));
+    }
+}
+
+TEST_F(SettingsTest, HugeValuesAreReadAsFastAsSmallOnes) {
+    for (const int megabytes : {0, 1, 50}) {
+        const std::string huge(static_cast<std::size_t>(megabytes) << 20, 'x');
+        QByteArray file = "[Top%20Scores]\nScore%201=300\nScore%202=200\nScore%203=100\n"
+                          "[Top%20Names]\nName%201=Ann\nName%203=Cy\nName%202=";
+        file += QByteArray::fromStdString(huge) + "\n";
+        WriteBytes(StoreFile(), file);
+        GameRun run;
+        auto start = Clock::now();
+        ShowHighScores(run.game); // F3
+        const std::int64_t took = MsSince(start);
+        // What a plain copy of the name costs on this machine now, page faults and all.
+        start = Clock::now();
+        const std::string copy = huge;
+        const std::int64_t copyTook = std::max<std::int64_t>(MsSince(start), 1);
+        std::printf("  a name of %d MB: the table read and its text made in %lld ms (a copy of "
+                    "the name: %lld ms)\n",
+                    megabytes, static_cast<long long>(took), static_cast<long long>(copyTook));
+        // The file is read and scanned once, and the name taken from it once, whatever its
+        // size: no more than a few copies' worth.
+        EXPECT_LT(took, std::max<std::int64_t>(10 * copyTook, 200)) << megabytes << " MB";
+        EXPECT_EQ(run.LastMessage().size(), huge.size() + 102);
+        const Entries read = run.Read();
+        EXPECT_EQ(read[1].second.size(), huge.size());
+        EXPECT_EQ(read[2], std::make_pair(100, std::string("Cy")));
+    }
+}
+
+TEST_F(SettingsTest, TwoGamesSharingOneStoreBothKeepTheirEntries) {
+    GameRun().Store(SeedTable());
+    GameRun a;
+    GameRun b;
+    // B's game ends, and B records its score, while A's name box is open.
+    bool bRecorded = false;
+    a.platform.onDialog = [&](const std::string&, const std::string&) {
+        if (!bRecorded) {
+            bRecorded = true;
+            b.Record(750, "Bobby");
+        }
+    };
+    a.Record(650, "Ann");
+    const Entries expected = WithEntry(WithEntry(SeedTable(), 4, 750, "Bobby"), 6, 650, "Ann");
+    EXPECT_EQ(GameRun().Read(), expected);
+    EXPECT_EQ(ReadFromDisk(StoreFile()).entries, expected);
+    EXPECT_NE(a.LastMessage().find("4.\t\t750\t\tBobby\r\n5.\t\t700\t\tP4\r\n6.\t\t650\t\tAnn"),
+              std::string::npos)
+        << a.LastMessage();
+}
+
+TEST_F(SettingsTest, AStoreThatCannotBeUsedLeavesTheGameRunningAndSaysWhy) {
+    // Ways of blocking the store that hold even for the superuser. "seeded": the table is
+    // stored first and must stay as it is.
     struct Case {
         const char* what;
+        bool seeded;
         std::function<void(const QString& home)> block;
+        const char* reason;
+    };
+    const auto fifo = [](const QString& path) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        ASSERT_EQ(mkfifo(Local(path).c_str(), 0644), 0);
+    };
+    const auto link = [](const QString& target, const QString& path) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        ASSERT_TRUE(QFile::link(target, path));
     };
     const Case cases[] = {
-        {"a file where the store's folder belongs",
-         [](const QString& h) { WriteBytes(h + "/Zibo", "not a folder"); }},
-        {"a folder where the store's file belongs",
-         [](const QString& h) { QDir().mkpath(h + "/Zibo/Zibo.conf"); }},
+        {"a file where the store's folder belongs", false,
+         [](const QString& h) { WriteBytes(h + "/Zibo", "not a folder"); },
+         "cannot create the folder"},
+        {"a folder where the store belongs", false,
+         [](const QString& h) { QDir().mkpath(h + "/Zibo/Zibo.conf"); },
+         "it is not a regular file"},
+        {"a pipe as the store", false, [&](const QString& h) { fifo(h + "/Zibo/Zibo.conf"); },
+         "it is not a regular file"},
+        {"a device as the store", false,
+         [&](const QString& h) { link("/dev/zero", h + "/Zibo/Zibo.conf"); },
+         "it is not a regular file"},
+        {"a folder as the lock", true,
+         [](const QString& h) { QDir().mkpath(h + "/Zibo/Zibo.conf.lock"); },
+         "is not a regular file"},
+        {"a pipe as the lock", true, [&](const QString& h) { fifo(h + "/Zibo/Zibo.conf.lock"); },
+         "is not a regular file"},
+        {"a link as the lock", true,
+         [&](const QString& h) { link(h + "/elsewhere", h + "/Zibo/Zibo.conf.lock"); },
+         "is not a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir caseHome;
         UseStoreIn(caseHome.path());
+        const QString file = caseHome.filePath("Zibo/Zibo.conf");
+        if (c.seeded) {
+            GameRun().Store(SeedTable());
+        }
+        const QByteArray before = ReadBytes(file); // before it is blocked: never a pipe
         c.block(caseHome.path());
         GameRun run;
-        run.Record(500, "Ed");
-        // The game goes on and shows the table of this run.
-        EXPECT_NE(run.LastMessage().find("1.\t\t500\t\tEd\r\n"), std::string::npos);
-        ShowHighScores(run.game);
-        EXPECT_NE(run.LastMessage().find("Ed"), std::string::npos);
+        EXPECT_EQ(run.Read(), c.seeded ? SeedTable() : Entries(10, {0, ""}));
+        testing::internal::CaptureStderr();
+        const auto start = Clock::now();
+        run.Record(550, "Ed");
+        const std::int64_t took = MsSince(start);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_LT(took, 1000);
+        // The game goes on and shows the table of this run, and says why it was not saved.
+        const std::string entry = c.seeded ? "6.\t\t550\t\tEd\r\n" : "1.\t\t550\t\tEd\r\n";
+        EXPECT_NE(run.LastMessage().find(entry), std::string::npos) << run.LastMessage();
+        EXPECT_NE(said.find("could not be saved to " + Local(file) + ": "), std::string::npos)
+            << said;
+        EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+        if (c.seeded) {
+            EXPECT_EQ(ReadBytes(file), before);
+        } else {
+            EXPECT_FALSE(QFileInfo(file).isFile()) << "no store was made in its place";
+        }
     }
 }
 
-TEST_F(SettingsTest, AReadOnlyStoreFileIsLeftAsItWas) {
-    {
-        GameRun run;
-        run.Store(SeedTable());
-    }
-    const QByteArray before = ReadBytes(StoreFile());
-    const QString folder = home.filePath("Zibo");
-    if (geteuid() == 0) {
-        // The helper gives up the superuser's rights, which ignore permissions: the store
-        // becomes the unprivileged user's own, read-only.
-        for (const QString& path : {home.path(), folder, StoreFile()}) {
-            ASSERT_EQ(chown(path.toLocal8Bit().constData(), 65534, 65534), 0);
+TEST_F(SettingsTest, ALockHeldByAnotherProgramIsWaitedForAFewSecondsAtMost) {
+    GameRun().Store(SeedTable());
+    GameRun run;
+    // Another program holds the lock all along (as a program that hangs in a save would).
+    const int held = ::open(Local(LockFile()).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    testing::internal::CaptureStderr();
+    auto start = Clock::now();
+    run.Record(550, "Ed");
+    std::int64_t took = MsSince(start);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_GE(took, SettingsStore::kLockWaitMs);
+    EXPECT_LT(took, SettingsStore::kLockWaitMs + 1000);
+    EXPECT_NE(said.find("another program has held its lock file " + Local(LockFile())),
+              std::string::npos)
+        << said;
+    EXPECT_NE(run.LastMessage().find("6.\t\t550\t\tEd"), std::string::npos);
+    EXPECT_EQ(GameRun().Read(), SeedTable());
+
+    // Released in the meantime: the next save takes it at once.
+    std::thread release([held] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::close(held);
+    });
+    start = Clock::now();
+    GameRun().Record(560, "Flo");
+    took = MsSince(start);
+    release.join();
+    EXPECT_LT(took, SettingsStore::kLockWaitMs);
+    EXPECT_EQ(GameRun().Read(), WithEntry(SeedTable(), 6, 560, "Flo"));
+}
+
+TEST_F(SettingsTest, AReadOnlyStoreIsLeftAsItWasAndTheGameSaysSo) {
+    struct Case {
+        const char* what;
+        bool fileReadOnly;
+        bool folderReadOnly;
+        const char* reason;
+    };
+    for (const Case c : {Case{"file and folder", true, true, "Permission denied"},
+                         {"the file", true, false, "it cannot be written: Permission denied"},
+                         {"the folder", false, true, "Permission denied"}}) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir caseHome;
+        UseStoreIn(caseHome.path());
+        const QString folder = caseHome.filePath("Zibo");
+        const QString file = folder + "/Zibo.conf";
+        GameRun().Store(SeedTable());
+        const QByteArray before = ReadBytes(file);
+        if (geteuid() == 0) {
+            // The helper gives up the superuser's rights, which ignore permissions: the store
+            // becomes the unprivileged user's own.
+            for (const QString& path : {caseHome.path(), folder, file}) {
+                ASSERT_EQ(chown(Local(path).c_str(), 65534, 65534), 0);
+            }
         }
+        const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        const auto exec = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        QFile::setPermissions(
+            file, readOnly | (c.fileReadOnly ? QFile::Permissions() : QFile::WriteOwner));
+        QFile::setPermissions(folder,
+                              readOnly | exec |
+                                  (c.folderReadOnly ? QFile::Permissions() : QFile::WriteOwner));
+        QProcessEnvironment env;
+        env.insert("XDG_CONFIG_HOME", caseHome.path());
+        const ChildResult child = RunChild("RecordOnAReadOnlyStore", env);
+        EXPECT_EQ(child.exitCode, 0) << child.output.toStdString();
+        EXPECT_EQ(ReadBytes(file), before);
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{"Zibo.conf"});
+        EXPECT_TRUE(child.output.contains("could not be saved to " + file + ": "))
+            << child.output.toStdString();
+        EXPECT_TRUE(child.output.contains(c.reason)) << child.output.toStdString();
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    QFile::setPermissions(StoreFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-    QProcessEnvironment env;
-    env.insert("XDG_CONFIG_HOME", home.path());
-    const ChildResult child = RunChild("RecordOnAReadOnlyStore", env);
-    EXPECT_EQ(child.exitCode, 0) << child.output.toStdString();
-    EXPECT_EQ(ReadBytes(StoreFile()), before);
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"Zibo.conf"});
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 // The table a helper that keeps recording leaves after k games, each a new best score.
@@ -425,10 +720,7 @@ Entries TableAfter(std::int32_t games) {
 }
 
 TEST_F(SettingsTest, AProgramKilledWhileSavingLeavesAWholeTable) {
-    {
-        GameRun run;
-        run.Store(SeedTable());
-    }
+    GameRun().Store(SeedTable());
     QProcessEnvironment env;
     env.insert("XDG_CONFIG_HOME", home.path()); // where the real program keeps its store
     std::mt19937 timing(11);
@@ -452,6 +744,15 @@ TEST_F(SettingsTest, AProgramKilledWhileSavingLeavesAWholeTable) {
     std::printf("  %d games recorded across 12 kills; %d kills landed inside a save\n", games,
                 midSave);
     EXPECT_GT(games, 0);
+
+    // What a save cut short leaves behind (its temporary file, its lock) goes with the next.
+    WriteBytes(QString::fromStdString(SettingsStore::TemporaryPrefix(Local(StoreFile()))) +
+                   "Ab12Cd",
+               "[Top%20Scores]\nScore%201=1\n");
+    GameRun().Record(kFirstRecord + games, RecordName(kFirstRecord + games));
+    EXPECT_EQ(ReadFromDisk(StoreFile()).entries, TableAfter(games + 1));
+    EXPECT_EQ(QDir(home.filePath("Zibo")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"Zibo.conf"});
 }
 
 TEST_F(SettingsTest, NumbersUseTheUsersThousandsSeparator) {

@@ -7,17 +7,21 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <SDL_mixer.h>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 #include "game/Game.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SoundFiles.h"
 #include "shell/Sound.h"
 
 namespace zibo {
@@ -261,6 +265,41 @@ TEST_F(SoundTest, AMissingCueIsSkippedWithoutAPause) {
     EXPECT_LE(TimeMs([&] { PlaySoundFile(game, dir.path().toStdString(), true); }), 5);
 }
 
+// A PCM WAV file of 16-bit samples (a soft saw tone), its header claiming dataBytes of data
+// whatever is written; the file is then made fileBytes long (a sparse file) when that is more.
+void WriteWav(const std::string& path, std::uint32_t rate, std::uint16_t channels,
+              std::uint32_t frames, std::uint64_t dataBytes = 0, std::uint64_t fileBytes = 0) {
+    const std::uint32_t blockAlign = 2u * channels;
+    if (dataBytes == 0) {
+        dataBytes = std::uint64_t(frames) * blockAlign;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    auto le = [&out](std::uint64_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+        }
+    };
+    out << "RIFF";
+    le(36 + dataBytes, 4);
+    out << "WAVEfmt ";
+    le(16, 4);
+    le(1, 2); // PCM
+    le(channels, 2);
+    le(rate, 4);
+    le(std::uint64_t(rate) * blockAlign, 4);
+    le(blockAlign, 2);
+    le(16, 2);
+    out << "data";
+    le(dataBytes, 4);
+    for (std::uint32_t i = 0; i < frames * channels; ++i) {
+        le(static_cast<std::uint16_t>((i % 64) * 64), 2);
+    }
+    out.close();
+    if (fileBytes > 0) {
+        ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(fileBytes)), 0);
+    }
+}
+
 // The mixer on its own, where what is sounding can be seen.
 class CueMixerTest : public ::testing::Test {
   protected:
@@ -349,6 +388,105 @@ TEST(ResumedDeviceTest, TheFirstCueAfterARestIsHeardFromItsFirstSample) {
     }
 }
 
+TEST_F(CueMixerTest, FilesThatAreNoSoundsAreNeitherWaitedForNorReadToTheirEnd) {
+    ASSERT_TRUE(audio.Available());
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+    };
+    const Case cases[] = {
+        // A pipe no one writes to: opening it to read would wait for a writer for good.
+        {"a pipe", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+        {"a device", [](const std::string& p) { ASSERT_EQ(symlink("/dev/zero", p.c_str()), 0); }},
+        {"a folder", [](const std::string& p) { ASSERT_EQ(mkdir(p.c_str(), 0755), 0); }},
+        // 1 GB (sparse): reading it took seconds and as much memory, for every pellet.
+        {"a WAV file of 1 GB",
+         [](const std::string& p) { WriteWav(p, 22050, 1, 22050, (1u << 30) - 44, 1u << 30); }},
+        // 3.6 KB that play for an hour, or as 80 MB once converted for the device.
+        {"a WAV at 1 Hz", [](const std::string& p) { WriteWav(p, 1, 1, 1800); }},
+        {"a WAV at 5 MHz", [](const std::string& p) { WriteWav(p, 5000000, 1, 50000); }},
+        {"a WAV whose data is cut short",
+         [](const std::string& p) { WriteWav(p, 22050, 1, 100, 22050 * 2 * 60); }},
+        {"a WAV without channels", [](const std::string& p) { WriteWav(p, 22050, 0, 100); }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.filePath(QString("Cue%1.dat").arg(++n)).toStdString();
+        c.make(path);
+        const std::int64_t took = TimeMs([&] { audio.PlayCue(path, true); });
+        EXPECT_LE(took, kAtOnceMs);
+        if (std::string(c.what) != "a WAV whose data is cut short") {
+            EXPECT_FALSE(audio.CuePlaying()) << "nothing is heard while waiting";
+            // Not waited for, it gives the short beep of a file that cannot be played.
+            EXPECT_LE(TimeMs([&] { audio.PlayCue(path, false); }), kAtOnceMs);
+            EXPECT_TRUE(audio.CuePlaying());
+        }
+    }
+    audio.PlayCue(Cue(kStartCue), false); // still plays as before
+    EXPECT_TRUE(audio.CuePlaying());
+
+    // The platform takes them for missing files, which are skipped.
+    QtPlatform platform;
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_FALSE(platform.FileExists(dir.filePath(QString("Cue%1.dat").arg(i)).toStdString()));
+    }
+}
+
+TEST_F(CueMixerTest, ACueHoldsNoMoreThanFifteenSecondsOfSound) {
+    ASSERT_TRUE(audio.Available());
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+    const int frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+    struct Case {
+        std::uint32_t rate;
+        std::uint16_t channels;
+        std::uint32_t seconds10; // tenths of a second
+        std::int64_t expectedMs;
+    };
+    for (const Case c : {Case{8000, 1, 400, kMaxCueMs},
+                         {44100, 2, 200, kMaxCueMs},
+                         {22050, 1, 5, 500},
+                         {96000, 1, 151, kMaxCueMs}}) {
+        SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.seconds10 / 10.0 << " s");
+        const std::string path = dir.filePath("Long.dat").toStdString();
+        WriteWav(path, c.rate, c.channels, c.rate * c.seconds10 / 10);
+        Mix_Chunk* chunk = LoadCue(path);
+        ASSERT_NE(chunk, nullptr);
+        const std::int64_t ms = std::int64_t(chunk->alen) / frameBytes * 1000 / rate;
+        Mix_FreeChunk(chunk);
+        EXPECT_NEAR(static_cast<double>(ms), static_cast<double>(c.expectedMs), 2.0);
+    }
+}
+
+// Plays the track and stops it again; whether it played.
+bool TrackPlays(SdlAudio& audio, const std::string& path) {
+    audio.MusicSetFile(path);
+    audio.MusicOpen();
+    audio.MusicPlay();
+    const bool playing = audio.MusicPlaying();
+    audio.MusicStop();
+    audio.MusicClose();
+    return playing;
+}
+
+TEST_F(CueMixerTest, MusicThatIsNoFileOfSoundIsNotPlayed) {
+    ASSERT_TRUE(audio.Available());
+    const std::string pipe = dir.filePath("pipe.mp3").toStdString();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    const std::string huge = dir.filePath("huge.mp3").toStdString();
+    std::ofstream(huge) << "ID3";
+    ASSERT_EQ(::truncate(huge.c_str(), off_t(kMaxSoundFileBytes) + 1), 0);
+    for (const std::string& path : {pipe, huge, std::string("/dev/zero")}) {
+        bool played = true;
+        EXPECT_LE(TimeMs([&] { played = TrackPlays(audio, path); }), kAtOnceMs) << path;
+        EXPECT_FALSE(played) << path;
+    }
+    EXPECT_TRUE(TrackPlays(audio, std::string(ZIBO_PROGRAM_DIR) + "/Support/intro.mp3"));
+}
+
 TEST(NoAudioDeviceTest, EverythingIsSilentAndWaitingCuesReturnAtOnce) {
     struct Case {
         const char* what;
@@ -367,12 +505,7 @@ TEST(NoAudioDeviceTest, EverythingIsSilentAndWaitingCuesReturnAtOnce) {
             EXPECT_LE(TimeMs([&] { audio.PlayCue(Cue(kStartCue), true); }), 5);
             audio.PlayCue(Cue(kPelletCue), false);
             EXPECT_FALSE(audio.CuePlaying());
-            audio.MusicSetFile(std::string(ZIBO_PROGRAM_DIR) + "/Support/intro.mp3");
-            audio.MusicOpen();
-            audio.MusicPlay();
-            EXPECT_FALSE(audio.MusicPlaying());
-            audio.MusicStop();
-            audio.MusicClose();
+            EXPECT_FALSE(TrackPlays(audio, std::string(ZIBO_PROGRAM_DIR) + "/Support/intro.mp3"));
         }
         // The whole platform comes up silent and every cue passes without a pause.
         QtPlatform platform;

@@ -199,6 +199,57 @@ TEST_F(HighScoresTest, TheTableIsReadAfreshEveryTime) {
     EXPECT_EQ(Stored()[1], std::make_pair(75, std::string("Third")));
 }
 
+TEST_F(HighScoresTest, TheEntryGoesIntoTheTableAsStoredOnceTheNameIsGiven) {
+    // Another copy of the game shares the store and records while the name box is open: what
+    // it stored then is kept, and the new entry goes into that table, in one update.
+    struct Case {
+        const char* what;
+        Entries meanwhile; // the table the other copy leaves while the box is open
+        Entries expected;
+    };
+    const Entries table = {{500, "A"}, {400, "B"}, {300, "C"}};
+    Entries tenBetter;
+    for (int i = 0; i < 10; ++i) {
+        tenBetter.emplace_back(900 - i * 50, "Other");
+    }
+    const Case cases[] = {
+        {"a better score came in",
+         {{500, "A"}, {450, "Other"}, {400, "B"}, {300, "C"}},
+         {{500, "A"}, {450, "Other"}, {400, "B"}, {350, "New"}, {300, "C"}}},
+        {"a worse score came in",
+         {{500, "A"}, {400, "B"}, {300, "C"}, {200, "Other"}},
+         {{500, "A"}, {400, "B"}, {350, "New"}, {300, "C"}, {200, "Other"}}},
+        {"the table was cleared", {}, {{350, "New"}}},
+        {"ten better scores came in", tenBetter, tenBetter},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform.store.clear();
+        platform.storeWrites.clear();
+        platform.settingsUpdates.clear();
+        platform.dialogs.clear();
+        Store(table);
+        platform.onDialog = [&](const std::string&, const std::string&) {
+            if (platform.dialogs.size() == 1) { // the name box
+                platform.store.clear();
+                Store(c.meanwhile);
+            }
+        };
+        Record(350, "New");
+        Entries expected = c.expected;
+        expected.resize(10, {0, ""});
+        EXPECT_EQ(Stored(), expected);
+        EXPECT_EQ(platform.settingsUpdates, std::vector<std::string>{"Zibo"});
+        EXPECT_EQ(platform.storeWritesOutsideUpdates, 0);
+        EXPECT_EQ(platform.storeWrites.size(), c.expected == tenBetter ? 0u : 20u);
+        // The table shown is the one stored.
+        EXPECT_EQ(platform.dialogs.back().title, "Top 10 Scores");
+        const std::string top = "1.\t\t" + platform.FormatNumber(expected[0].first) + "\t\t" +
+                                expected[0].second + "\r\n";
+        EXPECT_EQ(platform.dialogs.back().text.substr(0, top.size()), top);
+    }
+}
+
 TEST_F(HighScoresTest, ScoreTextsThatAreNotWholeNumbersReadAsZero) {
     struct Case {
         std::string text;

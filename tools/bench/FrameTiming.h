@@ -153,6 +153,9 @@ class TimedPlatform final : public zibo::Platform {
                      const std::string& value) override {
         p_.SaveSetting(app, section, key, value);
     }
+    void UpdateSettings(const std::string& app, const std::function<void()>& change) override {
+        p_.UpdateSettings(app, change);
+    }
     void OpenUrl(const std::string& url) override { p_.OpenUrl(url); }
     std::string AppPath() override { return p_.AppPath(); }
     void Randomize() override { p_.Randomize(); }
