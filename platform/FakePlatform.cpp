@@ -63,13 +63,26 @@ void FakePlatform::ClearPlayfield(Colour background) {
 
 void FakePlatform::Present() {
     const Image& drawn = playfield_.Drawn();
+    // Every pixel put on the screen goes into the fingerprint, with where it went.
+    auto show = [this, &drawn](int x, int y) {
+        screen_.At(x, y) = drawn.At(x, y);
+        shownFingerprint = (shownFingerprint ^
+                            (static_cast<std::uint64_t>(drawn.At(x, y)) << 24 ^
+                             static_cast<std::uint64_t>(y) << 12 ^ static_cast<std::uint64_t>(x))) *
+                           1099511628211ull;
+    };
     if (playfield_.AllChanged() || screen_.width != drawn.width || screen_.height != drawn.height) {
         screen_ = drawn;
+        for (int y = 0; y < drawn.height; ++y) {
+            for (int x = 0; x < drawn.width; ++x) {
+                show(x, y);
+            }
+        }
     } else if (!playfield_.Changes().empty()) {
         for (const Surface::Block& b : playfield_.Changes()) {
             for (int y = std::max(b.y, 0); y < std::min(b.y + b.h, drawn.height); ++y) {
                 for (int x = std::max(b.x, 0); x < std::min(b.x + b.w, drawn.width); ++x) {
-                    screen_.At(x, y) = drawn.At(x, y);
+                    show(x, y);
                 }
             }
         }

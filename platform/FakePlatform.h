@@ -82,6 +82,8 @@ class FakePlatform : public Platform {
     std::vector<std::int32_t> presents;     // the clock each time drawing reached the screen
     // What the screen shows: the playfield as it was at the last present.
     const Image& Screen() const { return screen_; }
+    // A fingerprint of every pixel put on the screen so far, in order, with its place.
+    std::uint64_t shownFingerprint = 1469598103934665603ull;
     int pumps = 0;
     int paints = 0;
     bool shown = false;
