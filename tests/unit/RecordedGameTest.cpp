@@ -216,7 +216,7 @@ TEST_P(RecordedGame, ReplaysFrameByFrame) {
 INSTANTIATE_TEST_SUITE_P(Games, RecordedGame,
                          ::testing::Values(Recording{1, "recorded_game_1.txt"},
                                            Recording{2, "recorded_game_2.txt"}),
-                         [](const auto& info) { return "Seed" + std::to_string(info.param.seed); });
+                         [](const auto& game) { return "Seed" + std::to_string(game.param.seed); });
 
 } // namespace
 } // namespace zibo
