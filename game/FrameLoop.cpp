@@ -3,40 +3,21 @@
 #include <cmath>
 
 #include "game/Actors.h"
+#include "game/Cues.h"
 #include "game/Ghosts.h"
+#include "game/Rules.h"
 #include "graphics/ActorDrawing.h"
 #include "shell/Keyboard.h"
-#include "shell/Sound.h"
 
 namespace zibo {
 
 namespace {
 
-constexpr std::int16_t kBlinkWindow = 40;
-constexpr std::int16_t kBlinkStride = 5;
-constexpr std::int32_t kGhostValueAfterPowerUp = 200;
+// With the sound off, fixed pauses stand in for the waiting cues.
 constexpr std::int32_t kEatenGhostPauseMs = 600;
 constexpr std::int32_t kCaughtPauseMs = 2000;
-constexpr std::int64_t kExtraLifeStride = 10000;
 
 } // namespace
-
-void CountDownPowerTimer(GameState& gs) {
-    if (gs.PowerTimer <= 0) {
-        return;
-    }
-    --gs.PowerTimer;
-    if (gs.PowerTimer <= kBlinkWindow && gs.PowerTimer % kBlinkStride == 0) {
-        gs.Blink = !gs.Blink;
-    }
-    if (gs.PowerTimer == 0) {
-        for (Actor& ghost : gs.Ghosts) {
-            ghost.Scared = false;
-        }
-        gs.Blink = false;
-        gs.GhostValue = kGhostValueAfterPowerUp;
-    }
-}
 
 void ResolveContacts(Game& game) {
     GameState& gs = game.gs;
@@ -52,7 +33,7 @@ void ResolveContacts(Game& game) {
             } else {
                 TickCountPause(game, kEatenGhostPauseMs);
             }
-            gs.GhostValue *= 2;
+            gs.GhostValue *= kGhostValueGrowth;
             EraseActor(game, ghost);
             SendGhostToFarCorner(gs, ghost);
         } else if (!gs.Dying) {
@@ -109,25 +90,25 @@ void GameLoop(Game& game) {
     std::int32_t frameTick = p.GetTickCount();
 
     for (;;) {
-        // 1. Nothing of the frame happens while paused, and only an event can end the pause:
-        // the game sleeps until one comes. The frame tick is taken after every event, so the
-        // first frame after the pause waits a full period.
+        // Nothing of the frame happens while paused, and only an event can end the pause: the
+        // game sleeps until one comes. The frame tick is taken after every event, so the first
+        // frame after the pause waits a full period.
         while (gs.Paused) {
             p.WaitEvents();
             frameTick = p.GetTickCount();
         }
-        // 2. Quit.
+        // A quit asked for while no frame ran ends the run before another one.
         if (gs.QuitRequested) {
             return;
         }
-        // 3. Minimised: asleep until the restore (or until the window goes). The time counts
+        // Minimised: asleep until the restore (or until the window goes). The time counts
         // against this frame's period.
         while (p.IsMinimized() && !p.WindowClosed()) {
             p.WaitEvents();
         }
-        // 4. The frame's deadline.
         const std::int32_t deadline = FrameDeadline(frameTick, gs.Speed);
-        // 5.–9. Keys, power-up, steering and the steps.
+
+        // The keys, the power-up, the steering and every actor's step.
         PollArrowKeys(game);
         CountDownPowerTimer(gs);
         SteerPlayer(game);
@@ -135,25 +116,18 @@ void GameLoop(Game& game) {
             AdvanceActor(gs.Player);
         }
         MoveGhosts(game);
-        // 10. Wipe every actor's last image.
-        EraseActor(game, gs.Player);
-        for (Actor& ghost : gs.Ghosts) {
-            EraseActor(game, ghost);
-        }
-        // 11. The level is complete one frame after its last pellet was eaten.
+        // Wipe every actor's last image; the level is complete one frame after its last pellet
+        // was eaten, for the player eats as it is drawn again.
+        EraseActors(game);
         if (gs.PelletsEaten == gs.PelletTotal) {
             gs.LevelDone = true;
         }
-        // 12. Draw again; the player eats what lies in its cell.
-        DrawActor(game, gs.Player, -1);
-        for (std::int16_t i = 0; i < 4; ++i) {
-            DrawActor(game, gs.Ghosts[static_cast<std::size_t>(i)], i);
-        }
-        // 13.–15. Contacts, the extra life, the caption.
+        DrawActors(game);
+
+        // Contacts, the extra life, the caption, and the cue of a catch, which holds the game.
         ResolveContacts(game);
         AwardExtraLife(game);
         UpdateStatusLine(game);
-        // 16. Caught.
         if (gs.Dying) {
             if (gs.SoundOn) {
                 PlaySoundFile(game, p.AppPath() + kCaughtCue, true);
@@ -161,13 +135,13 @@ void GameLoop(Game& game) {
                 TickCountPause(game, kCaughtPauseMs);
             }
         }
-        // 17. Wait for the end of the frame's period, asleep between events.
+
+        // Asleep until the end of the frame's period (or the next event), then one more pump.
         frameTick = p.GetTickCount();
         while (TickDiff(frameTick, deadline) < 0) {
             frameTick = p.GetTickCount();
             p.DoEventsUntil(deadline);
         }
-        // 18.–19.
         p.DoEvents();
         if (gs.QuitRequested || gs.LevelDone || gs.Dying) {
             return;

@@ -4,10 +4,6 @@
 
 namespace zibo {
 
-namespace {
-constexpr int kCell = 32;
-}
-
 void CopyLevelWallTile(Game& game) {
     BitBlt(game.pics.pWall, 0, 0, kCell, kCell, game.pics.pWallTiles, (game.gs.Level - 1) * kCell,
            0, RasterOp::SRCCOPY);
@@ -49,10 +45,7 @@ void Form_Paint(Game& game) {
     DrawMaze(game);
     if (game.gs.Paused) {
         // The frame loop is held: the actors are drawn as a frame would draw them.
-        DrawActor(game, game.gs.Player, kPlayerIndex);
-        for (std::int16_t i = 0; i < 4; ++i) {
-            DrawActor(game, game.gs.Ghosts[static_cast<std::size_t>(i)], i);
-        }
+        DrawActors(game);
     }
     game.platform.DoEvents();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/Version.h"
 
 namespace zibo {
 
@@ -159,7 +160,7 @@ class FakePlatform : public Platform {
     WindowHandlers* handlers_ = nullptr;
     Surface playfield_;
     Image screen_;
-    std::string caption_ = "Zibo the Brolk Man";
+    std::string caption_ = kTitle;
     std::uint32_t now_ = 0;
     bool closed_ = false;
     bool minimized_ = false;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Version.h"
 #include "shell/HighScores.h"
 
 namespace zibo {
@@ -50,9 +51,9 @@ void Command5_Click(Game& game) {
 void UpdateStatusLine(Game& game) {
     const GameState& gs = game.gs;
     const std::string gap(25, ' ');
-    game.platform.SetCaption("Zibo v1.0" + gap + "Lives: " + std::to_string(gs.Lives) + gap +
-                             "Level " + std::to_string(gs.Level) + " of 5" + gap +
-                             "Score: " + game.platform.FormatNumber(gs.Score));
+    game.platform.SetCaption(std::string(kShortTitle) + " v" + kVersion + gap + "Lives: " +
+                             std::to_string(gs.Lives) + gap + "Level " + std::to_string(gs.Level) +
+                             " of 5" + gap + "Score: " + game.platform.FormatNumber(gs.Score));
 }
 
 } // namespace zibo

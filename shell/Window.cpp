@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
-#include "game/PlayGame.h"
-#include "shell/Music.h"
-
 namespace zibo {
 
 namespace {
-constexpr int kCell = 32;
 constexpr double kFrameAllowanceWidth = 100;  // twips for the border
 constexpr double kFrameAllowanceHeight = 400; // twips for the title bar and border
 } // namespace
@@ -46,26 +42,6 @@ void Form_Resize(Game& game) {
 void Form_Unload(Game& game) {
     game.gs.QuitRequested = true;
     game.gs.Paused = false;
-}
-
-void pbOK_Click(Game& game, const PanelChoices& choices, const std::function<void()>& hidePanel) {
-    StopMusic(game);
-    if (hidePanel) {
-        hidePanel();
-    }
-    if (choices.chkSound) {
-        game.gs.SoundOn = true;
-    }
-    if (choices.optGraphics == 1) {
-        game.gs.Theme = 1;
-    }
-    if (choices.optGraphics == 2) {
-        game.gs.Theme = 2;
-    }
-    if (choices.optMazeSize == 1) {
-        game.gs.LargeMaze = true;
-    }
-    PlayGame(game);
 }
 
 } // namespace zibo

@@ -21,6 +21,7 @@
 #include <new>
 #include <sys/stat.h>
 
+#include "platform/Version.h"
 #include "platform/qt/QtBoxes.h"
 #include "platform/qt/SettingsStore.h"
 #include "platform/qt/SoundModule.h"
@@ -28,8 +29,6 @@
 namespace zibo {
 
 namespace {
-
-const char* const kAppTitle = "Zibo the Brolk Man";
 
 // The states in which the window manager, not the game, sizes the window.
 constexpr Qt::WindowStates kFilling = Qt::WindowMaximized | Qt::WindowFullScreen;
@@ -106,7 +105,7 @@ int KeyId(const QKeyEvent& key) {
 }
 
 QString BoxTitle(const std::string& title) {
-    return title.empty() ? QString::fromUtf8(kAppTitle) : QString::fromStdString(title);
+    return title.empty() ? QString::fromUtf8(kTitle) : QString::fromStdString(title);
 }
 
 } // namespace
@@ -214,7 +213,7 @@ QtPlatform::QtPlatform()
     wakeUp_.setSingleShot(true);
     wakeUp_.setTimerType(Qt::PreciseTimer);
     qApp->installEventFilter(this);
-    window_->setWindowTitle(QString::fromUtf8(kAppTitle));
+    window_->setWindowTitle(QString::fromUtf8(kTitle));
     sound_.OnGamepads([this](std::unique_ptr<Gamepads> pads) { pads_.Attach(std::move(pads)); });
     pads_.OnActivity([this] { ReadGamepads(); });
 }

@@ -12,9 +12,11 @@
 #include <qdrawutil.h>
 
 #include "graphics/Xpm.h"
+#include "platform/Version.h"
 #include "shell/Keyboard.h"
 #include "shell/Music.h"
 #include "shell/PanelTexts.h"
+#include "shell/StartButton.h"
 #include "shell/Window.h"
 
 #include "assets/Image1.xpm"
@@ -157,7 +159,7 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     fraOptions->setGeometry(Twips(-120, 0, 7815, 5055));
     PaintBackground(fraOptions, kLightGrey);
 
-    Label1 = new QLabel(QStringLiteral("Zibo the Brolk Man v1.0"), fraOptions);
+    Label1 = new QLabel(QString::fromUtf8(kTitle) + " v" + kVersion, fraOptions);
     Label1->setGeometry(Twips(1200, 0, 5535, 255));
     Label1->setFont(PanelFont(9.75, true));
     Label1->setAlignment(Qt::AlignCenter);
@@ -274,7 +276,9 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     QObject::connect(pbOK, &QPushButton::clicked, [this, window] {
         PanelChoices choices;
         choices.chkSound = chkSound->isChecked();
-        choices.optGraphics = optGraphics[1]->isChecked() ? 1 : optGraphics[2]->isChecked() ? 2 : 0;
+        choices.optGraphics = optGraphics[kPenguinSet]->isChecked() ? kPenguinSet
+                              : optGraphics[kFaceSet]->isChecked()  ? kFaceSet
+                                                                    : kChomperSet;
         choices.optMazeSize = optMazeSize[1]->isChecked() ? 1 : 0;
         pbOK_Click(game_, choices, [this, window] {
             fraOptions->hide();

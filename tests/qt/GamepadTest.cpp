@@ -270,7 +270,7 @@ class GamepadGameTest : public GamepadTest {
     GamepadGameTest() {
         GameState& gs = game.gs;
         gs.SoundOn = false;
-        gs.Theme = 2;
+        gs.Theme = kFaceSet;
         gs.Lives = 3;
         gs.Level = 1;
         PrepareSheets(game);

@@ -18,11 +18,11 @@
 #include <thread>
 #include <unistd.h>
 
+#include "game/Cues.h"
 #include "game/Game.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SoundFiles.h"
-#include "shell/Sound.h"
 
 namespace zibo {
 namespace {

@@ -36,7 +36,7 @@ TEST(KeyIsDownTest, LooksOnlyAtTheHeldBit) {
         {static_cast<std::int16_t>(0xFF80), true},   // the whole high byte, as held keys read
         {static_cast<std::int16_t>(0xEFFF), false}}; // every bit but the held one
     KeyStatePlatform platform;
-    Game game(platform);
+    GameModel game(platform);
     for (auto [state, down] : cases) {
         platform.state = state;
         EXPECT_EQ(KeyIsDown(game, vk::Left), down) << state;
@@ -91,7 +91,7 @@ TEST(PollArrowKeysTest, TheLastHeldKeyInTheOrderUpDownRightLeftWins) {
     };
     for (const PollCase& c : cases) {
         FakePlatform platform;
-        Game game(platform);
+        GameModel game(platform);
         game.gs.Player.WantedDirection = DirDown;
         game.gs.Player.Moving = false;
         for (int key : c.held) {
@@ -105,7 +105,7 @@ TEST(PollArrowKeysTest, TheLastHeldKeyInTheOrderUpDownRightLeftWins) {
 
 TEST(PollArrowKeysTest, ReleasingAllKeysDoesNotStopThePlayer) {
     FakePlatform platform;
-    Game game(platform);
+    GameModel game(platform);
     game.gs.Player.WantedDirection = DirUp;
     game.gs.Player.Moving = true;
     PollArrowKeys(game);
@@ -146,7 +146,7 @@ class SteerTest : public ::testing::Test {
     }
 
     FakePlatform platform;
-    Game game;
+    GameModel game;
 };
 
 struct AlignedCase {
@@ -266,7 +266,7 @@ TEST_F(SteerTest, AtTheStartOfALifeAnArrowTowardsAWallSendsThePlayerRight) {
     };
     for (const StartCase& c : cases) {
         FakePlatform p;
-        Game g(p);
+        GameModel g(p);
         ParseMaze(g.gs, kSteerMaze);
         Actor& player = g.gs.Player;
         player.X = (c.column - 1) * 32;

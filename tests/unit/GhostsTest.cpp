@@ -52,7 +52,7 @@ TEST(RandTest, TakesTheWholePartOfTheScaledDrawInDoublePrecision) {
         {5, 5, 0.5f, 5},
     };
     FakePlatform platform;
-    Game game(platform);
+    GameModel game(platform);
     for (const Case& c : cases) {
         platform.rnd = {c.r};
         EXPECT_EQ(Rand(game, c.lower, c.upper), c.expected)
@@ -96,7 +96,7 @@ TEST(PlaceGhostsTest, PutsEachGhostInsideItsCornerOnBothMazes) {
 
 TEST(DealSmartnessTest, DrawsAGhostForEachValueUntilItFindsOneStillAtZero) {
     CountingPlatform platform;
-    Game game(platform);
+    GameModel game(platform);
     platform.rnd = {
         Roll4(2),                     // 0 to ghost 2, which stays at 0
         Roll4(2),                     // 1 to ghost 2
@@ -113,7 +113,7 @@ TEST(DealSmartnessTest, DrawsAGhostForEachValueUntilItFindsOneStillAtZero) {
 
 TEST(DealSmartnessTest, AlwaysGivesEachOfZeroToThreeOnce) {
     FakePlatform platform; // the fixed-seed generator
-    Game game(platform);
+    GameModel game(platform);
     std::set<std::vector<int>> orders;
     for (int deal = 0; deal < 200; ++deal) {
         for (Actor& g : game.gs.Ghosts) {
@@ -291,7 +291,7 @@ TEST(ChooseGhostDirectionTest, ChasesOrWandersByItsRules) {
     };
     for (const DecisionCase& c : cases) {
         CountingPlatform platform;
-        Game game(platform);
+        GameModel game(platform);
         ParseMaze(game.gs, CrossingMaze(c.open));
         Actor& ghost = game.gs.Ghosts[1];
         ghost.X = 64;
@@ -333,7 +333,7 @@ TEST(TryStepTest, SetsTheChoiceEvenWhenAWallKeepsTheCandidate) {
     };
     for (const Case& c : cases) {
         FakePlatform platform;
-        Game game(platform);
+        GameModel game(platform);
         ParseMaze(game.gs, CrossingMaze(c.open));
         std::int32_t candidate = 3;
         std::int32_t choice = 99;
@@ -352,7 +352,7 @@ class GhostPassTest : public ::testing::Test {
   protected:
     GhostPassTest() : game(platform) { LoadSmallMaze(game.gs); }
     CountingPlatform platform;
-    Game game;
+    GameModel game;
 };
 
 TEST_F(GhostPassTest, AnAlignedGhostMarksItsCellAndDecidesOnlyOnAJunction) {
@@ -513,7 +513,7 @@ class LongRunTest : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(LongRunTest, NoActorEverEntersAWallOrLeavesTheGrid) {
     FakePlatform platform; // the fixed-seed generator drives the ghosts
-    Game game(platform);
+    GameModel game(platform);
     GameState& gs = game.gs;
     GetParam().load(gs);
     gs.Player.X = (gs.StartCol - 1) * 32;

@@ -1,4 +1,4 @@
-#include "tools/bench/FrameTiming.h"
+#include "FrameTiming.h"
 
 #include <QTimer>
 #include <cmath>

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "Usage.h"
 #include "game/Game.h"
 #include "platform/qt/QtPlatform.h"
-#include "tools/bench/Usage.h"
 
 namespace bench {
 

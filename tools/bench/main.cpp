@@ -27,14 +27,15 @@
 #include <string>
 #include <sys/resource.h>
 
+#include "Children.h"
+#include "FrameTiming.h"
+#include "Usage.h"
+#include "game/Cues.h"
 #include "game/FrameLoop.h"
 #include "game/Ghosts.h"
 #include "graphics/Sheets.h"
+#include "platform/Version.h"
 #include "shell/Handlers.h"
-#include "shell/Sound.h"
-#include "tools/bench/Children.h"
-#include "tools/bench/FrameTiming.h"
-#include "tools/bench/Usage.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ int main(int argc, char** argv) {
     const bench::Startup emptyWindow = bench::MeasureStartup(false, 7);
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zibo the Brolk Man"));
+    QApplication::setApplicationName(QString::fromUtf8(zibo::kTitle));
     zibo::QtPlatform real;
     bench::TimedPlatform timed(real);
     zibo::Game game(timed);
@@ -182,7 +183,7 @@ int main(int argc, char** argv) {
     real.Window()->installEventFilter(&paints);
 
     zibo::GameState& gs = game.gs;
-    gs.Theme = 2;
+    gs.Theme = zibo::kFaceSet;
     gs.SoundOn = false;
     timed.Randomize();
     gs.Speed = 14;

@@ -13,6 +13,7 @@
 #include "graphics/ActorDrawing.h"
 #include "graphics/MazeDrawing.h"
 #include "graphics/Sheets.h"
+#include "platform/Version.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/Handlers.h"
 #include "shell/Window.h"
@@ -48,16 +49,16 @@ zibo::Actor Placed(std::int32_t x, std::int32_t y, std::int32_t direction, bool 
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zibo the Brolk Man"));
+    QApplication::setApplicationName(QString::fromUtf8(zibo::kTitle));
 
     zibo::QtPlatform platform;
     zibo::Game game(platform);
     zibo::FormHandlers handlers(game);
     platform.SetHandlers(&handlers);
-    platform.SetCaption("Zibo the Brolk Man");
+    platform.SetCaption(zibo::kTitle);
 
     zibo::GameState& gs = game.gs;
-    gs.Theme = 2;
+    gs.Theme = zibo::kFaceSet;
     gs.Level = 1;
     zibo::PrepareSheets(game);
     if (const char* dir = std::getenv("ZIBO_SHEETS_DIR")) {

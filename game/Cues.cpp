@@ -1,8 +1,8 @@
-#include "shell/Sound.h"
+#include "game/Cues.h"
 
 namespace zibo {
 
-void PlaySoundFile(Game& game, const std::string& path, bool wait) {
+void PlaySoundFile(GameModel& game, const std::string& path, bool wait) {
     if (!game.platform.FileExists(path)) {
         return;
     }
