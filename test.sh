@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and its tests and runs every test; then builds and
-# runs the whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/),
-# failing on any report; last the soak test (tests/soak/): 10.5 minutes of random play of the
-# real program. ZIBO_SOAK_MINUTES=0 ./test.sh leaves the soak out, another number sets its length.
+# Installs what is missing, builds the game and its tests as a packager does (the Release build
+# type) with every warning an error and runs every test; then builds and runs the whole suite
+# again with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), failing on any
+# report; last the soak test (tests/soak/): 10.5 minutes of random play of the real program.
+# ZIBO_SOAK_MINUTES=0 ./test.sh leaves the soak out, another number sets its length.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash tools/setup.sh
 started=$SECONDS
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DZIBO_WERROR=ON
 cmake --build build
 ctest --test-dir build --output-on-failure
 
@@ -24,7 +25,8 @@ sanitized() {
 }
 rm -rf "$logs"
 mkdir -p "$logs"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIBO_SANITIZE=ON
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIBO_WERROR=ON \
+  -DZIBO_SANITIZE=ON
 status=0
 sanitized cmake --build build-asan || status=$?
 if [ $status -eq 0 ]; then

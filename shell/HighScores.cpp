@@ -5,18 +5,14 @@
 
 namespace zibo {
 
-namespace {
-
-const char* const kApp = "Zibo";
-const char* const kScoresSection = "Top Scores";
-const char* const kNamesSection = "Top Names";
-
 std::string ScoreKey(int entry) {
     return "Score " + std::to_string(entry);
 }
 std::string NameKey(int entry) {
     return "Name " + std::to_string(entry);
 }
+
+namespace {
 
 // Removes leading and trailing blanks.
 std::string TrimBlanks(const std::string& text) {

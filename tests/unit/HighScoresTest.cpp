@@ -31,19 +31,23 @@ class HighScoresTest : public ::testing::Test {
   protected:
     HighScoresTest() : game(platform) {}
 
+    // Entry n of the table as the test double's store holds it.
+    std::string& StoredScore(int n) {
+        return platform.store[std::string(kApp) + "/" + kScoresSection + "/" + ScoreKey(n)];
+    }
+    std::string& StoredName(int n) {
+        return platform.store[std::string(kApp) + "/" + kNamesSection + "/" + NameKey(n)];
+    }
     void Store(const Entries& entries) {
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            const std::string n = std::to_string(i + 1);
-            platform.store["Zibo/Top Scores/Score " + n] = std::to_string(entries[i].first);
-            platform.store["Zibo/Top Names/Name " + n] = entries[i].second;
+            StoredScore(static_cast<int>(i) + 1) = std::to_string(entries[i].first);
+            StoredName(static_cast<int>(i) + 1) = entries[i].second;
         }
     }
     Entries Stored() {
         Entries out;
         for (int i = 1; i <= 10; ++i) {
-            const std::string n = std::to_string(i);
-            out.emplace_back(ParseScoreText(platform.store["Zibo/Top Scores/Score " + n]),
-                             platform.store["Zibo/Top Names/Name " + n]);
+            out.emplace_back(ParseScoreText(StoredScore(i)), StoredName(i));
         }
         return out;
     }
@@ -62,7 +66,9 @@ class HighScoresTest : public ::testing::Test {
 Entries FullTable() {
     Entries e;
     for (int i = 1; i <= 10; ++i) {
-        e.emplace_back(1100 - i * 100, "P" + std::to_string(i));
+        std::string name = "P";
+        name += std::to_string(i);
+        e.emplace_back(1100 - i * 100, name);
     }
     return e;
 }
@@ -98,7 +104,8 @@ TEST_F(HighScoresTest, TheFirstGameTakesEntryOneAndTheTableShowsTenLines) {
                                         "9.\t\t0\t\t\r\n"
                                         "10.\t\t0\t\t\r\n");
 
-    // All twenty values, entry by entry, each score before its name, as plain decimal text.
+    // All twenty values, entry by entry, each score before its name, as plain decimal text. The
+    // keys are written out: they are the store's format, which stored tables rely on.
     std::vector<std::string> expected;
     for (int i = 1; i <= 10; ++i) {
         expected.push_back("Zibo/Top Scores/Score " + std::to_string(i));
