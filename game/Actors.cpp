@@ -35,7 +35,7 @@ std::int32_t ReverseDirection(std::int32_t direction) {
 }
 
 bool KeyIsDown(GameModel& game, std::int16_t keyCode) {
-    return (game.platform.GetKeyState(keyCode) & kKeyDownBit) != 0;
+    return (game.platform.events.GetKeyState(keyCode) & kKeyDownBit) != 0;
 }
 
 std::int32_t AbsDiff(std::int32_t a, std::int32_t b) {

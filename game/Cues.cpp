@@ -3,10 +3,10 @@
 namespace zibo {
 
 void PlaySoundFile(GameModel& game, const std::string& path, bool wait) {
-    if (!game.platform.FileExists(path)) {
+    if (!game.platform.files.FileExists(path)) {
         return;
     }
-    game.platform.PlayWave(path, wait);
+    game.platform.audio.PlayWave(path, wait);
 }
 
 } // namespace zibo

@@ -29,7 +29,7 @@ void ResolveContacts(Game& game) {
         if (ghost.Scared) {
             gs.Score += gs.GhostValue;
             if (gs.SoundOn) {
-                PlaySoundFile(game, game.platform.AppPath() + kGhostEatenCue, true);
+                PlaySoundFile(game, game.platform.files.AppPath() + kGhostEatenCue, true);
             } else {
                 TickCountPause(game, kEatenGhostPauseMs);
             }
@@ -49,7 +49,7 @@ void AwardExtraLife(Game& game) {
         ++gs.Lives;
         ++gs.NextBonus;
         if (gs.SoundOn) {
-            PlaySoundFile(game, game.platform.AppPath() + kExtraLifeCue, true);
+            PlaySoundFile(game, game.platform.files.AppPath() + kExtraLifeCue, true);
         }
     }
 }
@@ -72,30 +72,30 @@ std::int32_t FrameDeadline(std::int32_t frameTick, std::int16_t speed) {
 }
 
 void TickCountPause(Game& game, std::int32_t lMilliseconds) {
-    Platform& p = game.platform;
-    const std::int32_t start = p.GetTickCount();
+    const Platform& p = game.platform;
+    const std::int32_t start = p.events.GetTickCount();
     const std::int32_t end = TickAdd(start, lMilliseconds);
-    while (TickDiff(p.GetTickCount(), start) < lMilliseconds) {
-        p.DoEventsUntil(end); // asleep until the end or the next event
+    while (TickDiff(p.events.GetTickCount(), start) < lMilliseconds) {
+        p.events.DoEventsUntil(end); // asleep until the end or the next event
     }
 }
 
 void GameLoop(Game& game) {
     GameState& gs = game.gs;
-    Platform& p = game.platform;
+    const Platform& p = game.platform;
     if (gs.NextBonus == 0) {
         gs.NextBonus = 1;
     }
     game.chase = Chase{};
-    std::int32_t frameTick = p.GetTickCount();
+    std::int32_t frameTick = p.events.GetTickCount();
 
     for (;;) {
         // Nothing of the frame happens while paused, and only an event can end the pause: the
         // game sleeps until one comes. The frame tick is taken after every event, so the first
         // frame after the pause waits a full period.
         while (gs.Paused) {
-            p.WaitEvents();
-            frameTick = p.GetTickCount();
+            p.events.WaitEvents();
+            frameTick = p.events.GetTickCount();
         }
         // A quit asked for while no frame ran ends the run before another one.
         if (gs.QuitRequested) {
@@ -103,8 +103,8 @@ void GameLoop(Game& game) {
         }
         // Minimised: asleep until the restore (or until the window goes). The time counts
         // against this frame's period.
-        while (p.IsMinimized() && !p.WindowClosed()) {
-            p.WaitEvents();
+        while (p.window.IsMinimized() && !p.window.WindowClosed()) {
+            p.events.WaitEvents();
         }
         const std::int32_t deadline = FrameDeadline(frameTick, gs.Speed);
 
@@ -130,19 +130,19 @@ void GameLoop(Game& game) {
         UpdateStatusLine(game);
         if (gs.Dying) {
             if (gs.SoundOn) {
-                PlaySoundFile(game, p.AppPath() + kCaughtCue, true);
+                PlaySoundFile(game, p.files.AppPath() + kCaughtCue, true);
             } else if (gs.Lives > 0) {
                 TickCountPause(game, kCaughtPauseMs);
             }
         }
 
         // Asleep until the end of the frame's period (or the next event), then one more pump.
-        frameTick = p.GetTickCount();
+        frameTick = p.events.GetTickCount();
         while (TickDiff(frameTick, deadline) < 0) {
-            frameTick = p.GetTickCount();
-            p.DoEventsUntil(deadline);
+            frameTick = p.events.GetTickCount();
+            p.events.DoEventsUntil(deadline);
         }
-        p.DoEvents();
+        p.events.DoEvents();
         if (gs.QuitRequested || gs.LevelDone || gs.Dying) {
             return;
         }

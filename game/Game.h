@@ -8,11 +8,11 @@
 namespace zibo {
 
 struct Game : GameModel {
-    explicit Game(Platform& p) : GameModel(p), pics(LoadPictures()) {}
+    explicit Game(const Platform& p) : GameModel(p), pics(LoadPictures()) {}
     // The program's window: the pictures are read when a game starts, so that the options panel
     // shows sooner.
     struct PicturesLater {};
-    Game(Platform& p, PicturesLater) : GameModel(p) {}
+    Game(const Platform& p, PicturesLater) : GameModel(p) {}
 
     Pictures pics;
 };

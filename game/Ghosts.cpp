@@ -23,7 +23,7 @@ std::array<Corner, 4> Corners(const GameState& gs) {
 } // namespace
 
 std::int32_t Rand(GameModel& game, std::int32_t lLowerBound, std::int32_t lUpperBound) {
-    const double r = static_cast<double>(game.platform.Rnd());
+    const double r = static_cast<double>(game.platform.numbers.Rnd());
     const double span = static_cast<double>(lUpperBound) - static_cast<double>(lLowerBound) + 1.0;
     return static_cast<std::int32_t>(std::floor(span * r + static_cast<double>(lLowerBound)));
 }

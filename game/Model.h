@@ -21,9 +21,9 @@ struct Chase {
 };
 
 struct GameModel {
-    explicit GameModel(Platform& p) : platform(p) {}
+    explicit GameModel(const Platform& p) : platform(p) {}
 
-    Platform& platform;
+    Platform platform;
     GameState gs;
     Chase chase;
 };

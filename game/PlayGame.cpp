@@ -37,7 +37,7 @@ void BuildLevel(Game& game) {
     }
     CopyLevelWallTile(game);
     SizeWindowToMaze(game);
-    game.platform.DoEvents();
+    game.platform.events.DoEvents();
 }
 
 void StartLife(Game& game) {
@@ -65,10 +65,10 @@ void DrawEverything(Game& game) {
 
 void PlayGame(Game& game) {
     GameState& gs = game.gs;
-    Platform& p = game.platform;
+    const Platform& p = game.platform;
 
     // Setting up.
-    p.Randomize();
+    p.numbers.Randomize();
     gs.Speed = SpeedOfLevel(1); // the keyboard commands are live from here on
     if (!game.pics.Loaded()) {
         game.pics = LoadPictures();
@@ -80,8 +80,8 @@ void PlayGame(Game& game) {
     gs.Lives = kStartLives;
     gs.Dying = false;
     DealSmartness(game);
-    p.ShowWindow();
-    p.DoEvents();
+    p.window.ShowWindow();
+    p.events.DoEvents();
 
     // One pass per life and level.
     bool levelCleared = false;
@@ -95,9 +95,9 @@ void PlayGame(Game& game) {
         }
         StartLife(game);
         DrawEverything(game);
-        p.DoEvents();
+        p.events.DoEvents();
         if (gs.SoundOn) {
-            PlaySoundFile(game, p.AppPath() + kStartCue, true);
+            PlaySoundFile(game, p.files.AppPath() + kStartCue, true);
         } else {
             TickCountPause(game, kStartPauseMs);
         }
@@ -116,12 +116,12 @@ void PlayGame(Game& game) {
 
     // Ending the game.
     if (gs.Level > kLevels) {
-        p.MsgBox("Congratulations! You won the Zibo!", "Zibo");
+        p.boxes.MsgBox("Congratulations! You won the Zibo!", "Zibo");
         RecordHighScore(game);
     } else if (gs.Dying) {
         RecordHighScore(game);
     }
-    p.CloseWindow();
+    p.window.CloseWindow();
 }
 
 } // namespace zibo

@@ -23,7 +23,7 @@ void Eat(Game& game, std::int32_t column, std::int32_t row) {
         return;
     }
     if (EatCell(gs, gs.Maze.At(row, column)) == Eaten::Pellet && gs.SoundOn) {
-        PlaySoundFile(game, game.platform.AppPath() + kPelletCue, false);
+        PlaySoundFile(game, game.platform.files.AppPath() + kPelletCue, false);
     }
 }
 
@@ -65,7 +65,7 @@ void DrawActor(Game& game, const Actor& actor, std::int16_t index) {
     const int x0 = actor.Direction * kCell;
     const Surface& sheet = isPlayer ? game.pics.pGob[gs.MouthFrame == 0 ? 0 : 1]
                                     : game.pics.pGhost[static_cast<std::size_t>(index)];
-    Surface& playfield = game.platform.Playfield();
+    Surface& playfield = game.platform.window.Playfield();
     // The mask blackens the actor's footprint; the picture then fills it, and both leave the
     // transparent parts as the playfield shows them.
     BitBlt(playfield, actor.X, actor.Y, kCell, kCell, sheet, x0, kCell, RasterOp::SRCAND);

@@ -27,18 +27,18 @@ void DrawTile(Game& game, std::int16_t column, std::int16_t row) {
     default:
         return;
     }
-    BitBlt(game.platform.Playfield(), (column - 1) * kCell, (row - 1) * kCell, kCell, kCell, *tile,
-           0, 0, RasterOp::SRCCOPY);
+    BitBlt(game.platform.window.Playfield(), (column - 1) * kCell, (row - 1) * kCell, kCell, kCell,
+           *tile, 0, 0, RasterOp::SRCCOPY);
 }
 
 void DrawMaze(Game& game) {
-    game.platform.ClearPlayfield(kBlack);
+    game.platform.window.ClearPlayfield(kBlack);
     for (std::int16_t row = 1; row <= game.gs.MazeRows; ++row) {
         for (std::int16_t column = 1; column <= game.gs.MazeCols; ++column) {
             DrawTile(game, column, row);
         }
     }
-    game.platform.DoEvents();
+    game.platform.events.DoEvents();
 }
 
 void Form_Paint(Game& game) {
@@ -47,7 +47,7 @@ void Form_Paint(Game& game) {
         // The frame loop is held: the actors are drawn as a frame would draw them.
         DrawActors(game);
     }
-    game.platform.DoEvents();
+    game.platform.events.DoEvents();
 }
 
 } // namespace zibo

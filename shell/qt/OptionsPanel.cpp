@@ -128,7 +128,8 @@ QRect OptionsPanel::Twips(double left, double top, double width, double height) 
 
 ClickLabel* OptionsPanel::LinkLabel(QWidget* parent, std::string_view text, std::string_view url) {
     const std::string address(url);
-    auto* label = new ClickLabel(parent, [this, address] { game_.platform.OpenUrl(address); });
+    auto* label =
+        new ClickLabel(parent, [this, address] { game_.platform.files.OpenUrl(address); });
     label->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     label->setFont(PanelFont(8.25, false, true));
     label->setAlignment(Qt::AlignCenter);
@@ -150,7 +151,8 @@ void OptionsPanel::AddTitleSorted(const QString& title) {
 }
 
 OptionsPanel::OptionsPanel(Game& game, QWidget* window)
-    : game_(game), tppX_(game.platform.TwipsPerPixelX()), tppY_(game.platform.TwipsPerPixelY()) {
+    : game_(game), tppX_(game.platform.window.TwipsPerPixelX()),
+      tppY_(game.platform.window.TwipsPerPixelY()) {
     window->setFont(PanelFont(8.25));
 
     fraOptions = new QFrame(window);
@@ -164,13 +166,14 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     Label1->setFont(PanelFont(9.75, true));
     Label1->setAlignment(Qt::AlignCenter);
 
-    Image2 = new ClickLabel(fraOptions, [this] { game_.platform.MsgBox("Oooooooooooooch!", ""); });
+    Image2 =
+        new ClickLabel(fraOptions, [this] { game_.platform.boxes.MsgBox("Oooooooooooooch!", ""); });
     Image2->setGeometry(Twips(480, 120, 1215, 1095));
     Image2->setPixmap(OpaquePixmap(Image2_xpm));
     Image2->setScaledContents(true);
 
     Image1 = new ClickLabel(fraOptions, [this] {
-        game_.platform.MsgBox("OK... that's about enough of your play'n around!", "");
+        game_.platform.boxes.MsgBox("OK... that's about enough of your play'n around!", "");
     });
     Image1->setGeometry(Twips(6240, 120, 1215, 1095));
     Image1->setPixmap(OpaquePixmap(Image1_xpm));

@@ -96,7 +96,7 @@ class GamepadTest : public ::testing::Test {
         platform.SetHandlers(&handlers);
         platform.ShowWindow();
         platform.DoEvents();
-        platform.Audio();   // the module, and the pads with it, loaded now
+        platform.Sound();   // the module, and the pads with it, loaded now
         game.gs.Speed = 14; // a game has started: the keys are live
     }
 

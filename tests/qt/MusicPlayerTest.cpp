@@ -227,14 +227,15 @@ TEST(MusicPlayerLifetimeTest, APlayerGoneWhilePlayingReleasesItsTrack) {
 
 TEST(MusicPlatformTest, TrackPathsWithBackslashesPlayFromTheProgramFolder) {
     QtPlatform platform;
-    platform.MusicSetFile(platform.AppPath() + "\\Support\\8.mp3");
-    platform.MusicOpen();
-    platform.MusicPlay();
-    EXPECT_TRUE(platform.MusicPlaying());
+    platform.Services().audio.MusicSetFile(platform.Services().files.AppPath() +
+                                           "\\Support\\8.mp3");
+    platform.Services().audio.MusicOpen();
+    platform.Services().audio.MusicPlay();
+    EXPECT_TRUE(platform.Services().audio.MusicPlaying());
     EXPECT_EQ(HeldTracks(), Names{"8.mp3"});
-    platform.MusicStop();
-    platform.MusicClose();
-    EXPECT_FALSE(platform.MusicPlaying());
+    platform.Services().audio.MusicStop();
+    platform.Services().audio.MusicClose();
+    EXPECT_FALSE(platform.Services().audio.MusicPlaying());
     EXPECT_TRUE(HeldTracks().empty());
 }
 

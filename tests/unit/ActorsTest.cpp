@@ -11,11 +11,19 @@
 namespace zibo {
 namespace {
 
-// A platform whose GetKeyState answers with whatever state word a test gives it.
-class KeyStatePlatform : public FakePlatform {
+// Keys whose state word is whatever a test gives it; the rest of the events are another's.
+class KeyStateEvents final : public Events {
   public:
+    explicit KeyStateEvents(Events& rest) : rest_(rest) {}
     std::int16_t state = 0;
     std::int16_t GetKeyState(int) override { return state; }
+    std::int32_t GetTickCount() override { return rest_.GetTickCount(); }
+    void DoEvents() override { rest_.DoEvents(); }
+    void DoEventsUntil(std::int32_t lDeadline) override { rest_.DoEventsUntil(lDeadline); }
+    void WaitEvents() override { rest_.WaitEvents(); }
+
+  private:
+    Events& rest_;
 };
 
 TEST(ReverseDirectionTest, SwapsOppositesAndSendsAnythingElseRight) {
@@ -35,10 +43,11 @@ TEST(KeyIsDownTest, LooksOnlyAtTheHeldBit) {
         {0x1000, true},                              // the held bit alone
         {static_cast<std::int16_t>(0xFF80), true},   // the whole high byte, as held keys read
         {static_cast<std::int16_t>(0xEFFF), false}}; // every bit but the held one
-    KeyStatePlatform platform;
-    GameModel game(platform);
+    FakePlatform platform;
+    KeyStateEvents keys(platform);
+    GameModel game(Platform{keys, platform, platform, platform, platform, platform, platform});
     for (auto [state, down] : cases) {
-        platform.state = state;
+        keys.state = state;
         EXPECT_EQ(KeyIsDown(game, vk::Left), down) << state;
     }
 }

@@ -14,22 +14,30 @@ namespace {
 const char* const kPrompt = "You made the Top 10 Scoring List! Enter your name for recording...";
 const char* const kNoScores = "There are no High Scores at this time.";
 
-// Also keeps the default text offered by the input box.
-class ScorePlatform : public FakePlatform {
+// Another's boxes, keeping the default text offered by the input box.
+class DefaultTextBoxes final : public Boxes {
   public:
+    explicit DefaultTextBoxes(Boxes& inner) : inner_(inner) {}
     std::vector<std::string> defaultTexts;
+    void MsgBox(const std::string& text, const std::string& title) override {
+        inner_.MsgBox(text, title);
+    }
     std::string InputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override {
         defaultTexts.push_back(defaultText);
-        return FakePlatform::InputBox(prompt, title, defaultText);
+        return inner_.InputBox(prompt, title, defaultText);
     }
+
+  private:
+    Boxes& inner_;
 };
 
 using Entries = std::vector<std::pair<std::int32_t, std::string>>;
 
 class HighScoresTest : public ::testing::Test {
   protected:
-    HighScoresTest() : game(platform) {}
+    HighScoresTest()
+        : game(Platform{platform, platform, platform, boxes, platform, platform, platform}) {}
 
     // Entry n of the table as the test double's store holds it.
     std::string& StoredScore(int n) {
@@ -58,7 +66,8 @@ class HighScoresTest : public ::testing::Test {
         RecordHighScore(game);
     }
 
-    ScorePlatform platform;
+    FakePlatform platform;
+    DefaultTextBoxes boxes{platform};
     Game game;
 };
 
@@ -90,7 +99,7 @@ TEST_F(HighScoresTest, TheFirstGameTakesEntryOneAndTheTableShowsTenLines) {
     EXPECT_EQ(platform.dialogs[0].kind, "input");
     EXPECT_EQ(platform.dialogs[0].text, kPrompt);
     EXPECT_EQ(platform.dialogs[0].title, "Zibo");
-    EXPECT_EQ(platform.defaultTexts, std::vector<std::string>{""});
+    EXPECT_EQ(boxes.defaultTexts, std::vector<std::string>{""});
     EXPECT_EQ(platform.dialogs[1].kind, "msgbox");
     EXPECT_EQ(platform.dialogs[1].title, "Top 10 Scores");
     EXPECT_EQ(platform.dialogs[1].text, "1.\t\t1.234.567\t\tAnn  Lee\r\n"

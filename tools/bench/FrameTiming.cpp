@@ -114,7 +114,7 @@ Level PlayLevel(zibo::Game& game, TimedPlatform& timed, std::int16_t level, int 
     gs.PelletsEaten = 0;
     zibo::CopyLevelWallTile(game);
     zibo::SizeWindowToMaze(game);
-    game.platform.DoEvents();
+    game.platform.events.DoEvents();
     gs.SizeLock = true;
 
     gs.QuitRequested = false;

@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromUtf8(zibo::kTitle));
     zibo::QtPlatform real;
     bench::TimedPlatform timed(real);
-    zibo::Game game(timed);
+    zibo::Game game(timed.Services());
     zibo::FormHandlers handlers(game);
     timed.SetHandlers(&handlers);
     PaintCounter paints;
@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
     zibo::GameState& gs = game.gs;
     gs.Theme = zibo::kFaceSet;
     gs.SoundOn = false;
-    timed.Randomize();
+    game.platform.numbers.Randomize();
     gs.Speed = 14;
     zibo::PrepareSheets(game);
     zibo::DealSmartness(game);
@@ -250,7 +250,7 @@ int main(int argc, char** argv) {
     Rates pausedPad;
     bool hasPad = false;
     {
-        real.Audio(); // the module, and the pads with it
+        real.Sound(); // the module, and the pads with it
         VirtualPad pad;
         hasPad = pad.Attached();
         timed.DoEvents(); // the platform sees the pad
@@ -271,7 +271,7 @@ int main(int argc, char** argv) {
     real.Window()->showNormal();
     timed.DoEvents();
     const Usage cueFrom = bench::ReadUsage();
-    zibo::PlaySoundFile(game, timed.AppPath() + zibo::kStartCue, true);
+    zibo::PlaySoundFile(game, game.platform.files.AppPath() + zibo::kStartCue, true);
     const Rates cue = bench::Between(cueFrom, bench::ReadUsage());
 
     // The floor and the panel, each in a process of its own.
