@@ -9,7 +9,7 @@
 #include <string>
 
 #include "game/Game.h"
-#include "game/Maze.h"
+#include "game/PlayGame.h"
 #include "graphics/ActorDrawing.h"
 #include "graphics/MazeDrawing.h"
 #include "graphics/Sheets.h"
@@ -73,10 +73,7 @@ int main(int argc, char** argv) {
 
     platform.ShowWindow();
     platform.DoEvents();
-    zibo::LoadSmallMaze(gs);
-    zibo::CopyLevelWallTile(game);
-    zibo::SizeWindowToMaze(game);
-    platform.DoEvents();
+    zibo::BuildLevel(game);
     gs.SizeLock = true;
 
     // Row 9 of the small maze; the player on its blank start cell (13, 9). Ghost 0 half over the
@@ -89,11 +86,7 @@ int main(int argc, char** argv) {
     // Paused, so that a repaint from the window system draws the actors again.
     gs.Paused = true;
 
-    zibo::DrawMaze(game);
-    zibo::DrawActor(game, gs.Player, zibo::kPlayerIndex);
-    for (std::int16_t i = 0; i < 4; ++i) {
-        zibo::DrawActor(game, gs.Ghosts[static_cast<std::size_t>(i)], i);
-    }
+    zibo::DrawEverything(game);
     while (!gs.QuitRequested && !platform.WindowClosed()) {
         platform.WaitEvents();
     }
