@@ -168,7 +168,7 @@ class Display:
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24",
              "-nolisten", "tcp", "-dpi", "96", "-noreset"],
-            pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         with os.fdopen(read_fd) as f:
             number = f.readline().strip()
@@ -186,17 +186,29 @@ class Display:
         self.log = None
         self.wm = None
         if wm is not None:
-            self.start_window_manager(wm)
+            try:
+                self.start_window_manager(wm)
+            except BaseException:
+                self.stop()  # a server left running would hold the test's output open
+                raise
 
     def start_window_manager(self, name):
-        """Starts openbox or twm on the display and waits until it manages windows."""
+        """Starts openbox or twm on the display and waits until it manages windows.
+
+        The probe takes the root window's redirection for a moment; a window manager that
+        starts in that moment finds "another window manager" and quits, so it is started again."""
         command = {"openbox": ["openbox", "--sm-disable"],
                    "twm": ["twm", "-f", TWMRC]}[name]
         quiet = dict(self.env, LANG="C", LC_ALL="C")
-        self.wm = subprocess.Popen(command, env=quiet, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
-        self.wait_for(lambda: window_manager_running(self.env["DISPLAY"]), 20,
-                      "the window manager " + name)
+
+        def running():
+            if self.wm is None or self.wm.poll() is not None:
+                self.wm = subprocess.Popen(command, env=quiet, stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.DEVNULL)
+                time.sleep(0.2)
+            return window_manager_running(self.env["DISPLAY"]) and self.wm.poll() is None
+
+        self.wait_for(running, 20, "the window manager " + name)
 
     def run(self, *args, check=True):
         return subprocess.run(args, env=self.env, check=check, capture_output=True, text=True,

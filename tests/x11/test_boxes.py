@@ -117,9 +117,12 @@ def megabyte_name(d, program):
     d.seed_scores([(5000, "M" * (1 << 20))] + SHORT[1:])
     d.env.update(harness.ICON_THEME)
     start_game(d, program)
-    started = time.time()
+    # The box comes (what it costs is the benchmark's business, not a timed test's) and lies
+    # wholly on the screen, its OK button with it.
     box, geometry, shot = show_table(d, "megabyte_name")
-    assert time.time() - started < 5, f"the table took {time.time() - started:.1f} s"
+    x, y, width, height = geometry
+    assert x >= 0 and y >= 0, geometry
+    assert x + width <= d.screen_size[0] and y + height <= d.screen_size[1], geometry
     harness.assert_no_icons(shot, geometry, "top-10 box")
     rows = text_rows(shot, geometry)
     assert len(rows) == 10, [len(r) for r in rows]
