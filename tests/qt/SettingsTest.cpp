@@ -108,7 +108,9 @@ struct GameRun {
 Entries SeedTable() {
     Entries e;
     for (int i = 1; i <= 10; ++i) {
-        e.emplace_back(1100 - i * 100, "P" + std::to_string(i));
+        std::string name = "P";
+        name += std::to_string(i);
+        e.emplace_back(1100 - i * 100, name);
     }
     return e;
 }
