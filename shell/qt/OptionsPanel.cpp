@@ -179,11 +179,11 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     Image1->setPixmap(OpaquePixmap(Image1_xpm));
     Image1->setScaledContents(true);
 
-    Label9 = LinkLabel(fraOptions, kLabel9.text, kLabel9.url);
+    Label9 = LinkLabel(fraOptions, kMusicianSiteLink.text, kMusicianSiteLink.url);
     Place(Label9, PanelPlace("Label9"));
-    Label11 = LinkLabel(fraOptions, kLabel11.text, kLabel11.url);
+    Label11 = LinkLabel(fraOptions, kRadioShowLink.text, kRadioShowLink.url);
     Place(Label11, PanelPlace("Label11"));
-    Label3 = LinkLabel(fraOptions, kLabel3.text, kLabel3.url);
+    Label3 = LinkLabel(fraOptions, kDeveloperLink.text, kDeveloperLink.url);
     Place(Label3, PanelPlace("Label3"));
     // The links are centred between the two pictures and keep clear of both.
     const int between = Image1->geometry().left() - Image2->geometry().right() - 1;
@@ -191,8 +191,9 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
         FitText(link, link->text(), between - 2 * kClearance);
     }
 
-    Label10 = new QLabel(
-        QString::fromUtf8(kLabel10.data(), static_cast<qsizetype>(kLabel10.size())), fraOptions);
+    Label10 = new QLabel(QString::fromUtf8(kMusicianParagraph.data(),
+                                           static_cast<qsizetype>(kMusicianParagraph.size())),
+                         fraOptions);
     Place(Label10, PanelPlace("Label10"));
     Label10->setWordWrap(true);
     Label10->setAlignment(Qt::AlignLeft | Qt::AlignTop);
