@@ -52,4 +52,8 @@ inline constexpr std::string_view kMusicianParagraph =
     "synthesizers. Pick a track below to hear his music for Zibo, or listen in as he talks "
     "about writing it, life on the road and his weekly radio show.";
 
+// Beside the start button (lblGamepads): the game plays with a gamepad as well.
+inline constexpr std::string_view kGamepadNote =
+    "A gamepad plays too: the D-pad or the stick steers, Start pauses, Back quits.";
+
 } // namespace zibo

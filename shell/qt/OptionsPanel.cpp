@@ -254,6 +254,14 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PaintOnFrame(Label2, kLightGrey);
 
+    lblGamepads = new QLabel(
+        QString::fromUtf8(kGamepadNote.data(), static_cast<qsizetype>(kGamepadNote.size())),
+        fraMazeSize);
+    Place(lblGamepads, PanelPlace("lblGamepads"));
+    lblGamepads->setWordWrap(true);
+    lblGamepads->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    PaintOnFrame(lblGamepads, kLightGrey);
+
     pbOK = new AccessKeyButton(QStringLiteral("&Start the Fight "), fraMazeSize);
     Place(pbOK, PanelPlace("pbOK"));
 

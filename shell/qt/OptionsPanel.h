@@ -99,6 +99,7 @@ class OptionsPanel {
     QPushButton* Command5 = nullptr;
     std::array<QRadioButton*, 2> optMazeSize{};
     QLabel* Label2 = nullptr;
+    QLabel* lblGamepads = nullptr;
     AccessKeyButton* pbOK = nullptr;
     QCheckBox* chkSound = nullptr;
     QGroupBox* fraGraphics = nullptr;

@@ -221,6 +221,14 @@ def test_the_panel_keeps_to_its_places(program):
             ox0, oy0, ox1, oy1 = panel_box(option)
             text = [px for px in range(ox0, ox1 + 4) for py in range(oy0, oy1) if dark(at(px, py))]
             assert text and max(text) <= ox1 - 3, (option, max(text), ox1)
+
+        # The note that a gamepad plays too: two lines of text left of the start button, clear
+        # of it.
+        gx0, gy0, gx1, gy1 = panel_box("lblGamepads")
+        rows = sorted({py for px in range(gx0, gx1) for py in range(gy0, gy1) if dark(at(px, py))})
+        assert rows and rows[-1] - rows[0] >= 12, rows
+        assert max(px for px in range(gx0, gx1) for py in rows if dark(at(px, py))) \
+            < panel_box("pbOK")[0] - 3
         d.close_window()
         assert d.wait_exit() == 0
 
