@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and its tests and runs every test; then builds and
-# runs the whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/),
-# failing on any report; last the soak test (tests/soak/): 10.5 minutes of random play of the
-# real program. ZIBO_SOAK_MINUTES=0 ./test.sh leaves the soak out, another number sets its length.
+# Installs what is missing, builds the game and its tests as a packager does (the Release build
+# type) with every warning an error and runs every test; then builds and runs the whole suite
+# again with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), failing on any
+# report; last the soak test (tests/soak/): 10.5 minutes of random play of the real program.
+# ZIBO_SOAK_MINUTES=0 ./test.sh leaves the soak out, another number sets its length.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash tools/setup.sh
 started=$SECONDS
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DZIBO_WERROR=ON
 cmake --build build
-ctest --test-dir build --output-on-failure
+# The in-process tests two at a time; the X11 tests each run alone (they measure and time the
+# real program).
+ctest --test-dir build --output-on-failure -j2
 
 # The sanitizers' reports go to files, one per process: any file there fails the run, even
 # from a process whose exit status nobody checks. LeakSanitizer ignores only the third-party
@@ -24,11 +27,14 @@ sanitized() {
 }
 rm -rf "$logs"
 mkdir -p "$logs"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIBO_SANITIZE=ON
+# The benchmark is not built, and the X11 test of what waiting costs is left out: it measures
+# CPU, which the sanitizers multiply.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIBO_WERROR=ON \
+  -DZIBO_SANITIZE=ON -DZIBO_TOOLS=OFF
 status=0
 sanitized cmake --build build-asan || status=$?
 if [ $status -eq 0 ]; then
-  sanitized ctest --test-dir build-asan --output-on-failure || status=$?
+  sanitized ctest --test-dir build-asan --output-on-failure -E x11_test_waiting || status=$?
 fi
 if [ -n "$(ls -A "$logs")" ]; then
   echo "Sanitizer reports:"

@@ -7,8 +7,7 @@
 namespace zibo {
 
 namespace {
-constexpr std::int32_t kCell = 32;
-constexpr std::int32_t kStep = 8;
+constexpr std::int32_t kStep = 8; // pixels an actor moves a frame
 
 // Rounds towards minus infinity, so a pixel left of or above the playfield finds its cell too.
 std::int32_t FloorDiv(std::int32_t a, std::int32_t b) {
@@ -35,8 +34,8 @@ std::int32_t ReverseDirection(std::int32_t direction) {
     }
 }
 
-bool KeyIsDown(Game& game, std::int16_t keyCode) {
-    return (game.platform.GetKeyState(keyCode) & kKeyDownBit) != 0;
+bool KeyIsDown(GameModel& game, std::int16_t keyCode) {
+    return (game.platform.events.GetKeyState(keyCode) & kKeyDownBit) != 0;
 }
 
 std::int32_t AbsDiff(std::int32_t a, std::int32_t b) {
@@ -78,7 +77,7 @@ std::int32_t CellRowOf(const Actor& actor) {
     return FloorDiv(actor.Y, kCell) + 1;
 }
 
-void PollArrowKeys(Game& game) {
+void PollArrowKeys(GameModel& game) {
     struct ArrowKey {
         std::int16_t key;
         std::int32_t direction;
@@ -95,7 +94,7 @@ void PollArrowKeys(Game& game) {
     }
 }
 
-void SteerPlayer(Game& game) {
+void SteerPlayer(GameModel& game) {
     Actor& player = game.gs.Player;
     Chase& chase = game.chase;
     if (!IsAligned(player)) {

@@ -4,14 +4,14 @@
 
 #include <cstdint>
 
-#include "game/Game.h"
+#include "game/Model.h"
 
 namespace zibo {
 
 // Right and left swap, down and up swap; anything else gives right.
 std::int32_t ReverseDirection(std::int32_t direction);
 // True while the key is held down.
-bool KeyIsDown(Game& game, std::int16_t keyCode);
+bool KeyIsDown(GameModel& game, std::int16_t keyCode);
 // |a − b|.
 std::int32_t AbsDiff(std::int32_t a, std::int32_t b);
 
@@ -26,9 +26,9 @@ std::int32_t CellColumnOf(const Actor& actor);
 std::int32_t CellRowOf(const Actor& actor);
 
 // Samples the four arrow keys: the last held one in the order up, down, right, left wins.
-void PollArrowKeys(Game& game);
+void PollArrowKeys(GameModel& game);
 // Turns, reverses or stops the player, writes the chase pair and takes the frame's chase target.
-void SteerPlayer(Game& game);
+void SteerPlayer(GameModel& game);
 // 8 pixels in the actor's direction; the maze is not looked at.
 void AdvanceActor(Actor& actor);
 // The ghost touches the player when their corners are at most 16 pixels apart on both axes.

@@ -3,40 +3,21 @@
 #include <cmath>
 
 #include "game/Actors.h"
+#include "game/Cues.h"
 #include "game/Ghosts.h"
+#include "game/Rules.h"
 #include "graphics/ActorDrawing.h"
 #include "shell/Keyboard.h"
-#include "shell/Sound.h"
 
 namespace zibo {
 
 namespace {
 
-constexpr std::int16_t kBlinkWindow = 40;
-constexpr std::int16_t kBlinkStride = 5;
-constexpr std::int32_t kGhostValueAfterPowerUp = 200;
+// With the sound off, fixed pauses stand in for the waiting cues.
 constexpr std::int32_t kEatenGhostPauseMs = 600;
 constexpr std::int32_t kCaughtPauseMs = 2000;
-constexpr std::int64_t kExtraLifeStride = 10000;
 
 } // namespace
-
-void CountDownPowerTimer(GameState& gs) {
-    if (gs.PowerTimer <= 0) {
-        return;
-    }
-    --gs.PowerTimer;
-    if (gs.PowerTimer <= kBlinkWindow && gs.PowerTimer % kBlinkStride == 0) {
-        gs.Blink = !gs.Blink;
-    }
-    if (gs.PowerTimer == 0) {
-        for (Actor& ghost : gs.Ghosts) {
-            ghost.Scared = false;
-        }
-        gs.Blink = false;
-        gs.GhostValue = kGhostValueAfterPowerUp;
-    }
-}
 
 void ResolveContacts(Game& game) {
     GameState& gs = game.gs;
@@ -48,11 +29,11 @@ void ResolveContacts(Game& game) {
         if (ghost.Scared) {
             gs.Score += gs.GhostValue;
             if (gs.SoundOn) {
-                PlaySoundFile(game, game.platform.AppPath() + kGhostEatenCue, true);
+                PlaySoundFile(game, game.platform.files.AppPath() + kGhostEatenCue, true);
             } else {
                 TickCountPause(game, kEatenGhostPauseMs);
             }
-            gs.GhostValue *= 2;
+            gs.GhostValue *= kGhostValueGrowth;
             EraseActor(game, ghost);
             SendGhostToFarCorner(gs, ghost);
         } else if (!gs.Dying) {
@@ -68,7 +49,7 @@ void AwardExtraLife(Game& game) {
         ++gs.Lives;
         ++gs.NextBonus;
         if (gs.SoundOn) {
-            PlaySoundFile(game, game.platform.AppPath() + kExtraLifeCue, true);
+            PlaySoundFile(game, game.platform.files.AppPath() + kExtraLifeCue, true);
         }
     }
 }
@@ -91,43 +72,43 @@ std::int32_t FrameDeadline(std::int32_t frameTick, std::int16_t speed) {
 }
 
 void TickCountPause(Game& game, std::int32_t lMilliseconds) {
-    Platform& p = game.platform;
-    const std::int32_t start = p.GetTickCount();
+    const Platform& p = game.platform;
+    const std::int32_t start = p.events.GetTickCount();
     const std::int32_t end = TickAdd(start, lMilliseconds);
-    while (TickDiff(p.GetTickCount(), start) < lMilliseconds) {
-        p.DoEventsUntil(end); // asleep until the end or the next event
+    while (TickDiff(p.events.GetTickCount(), start) < lMilliseconds) {
+        p.events.DoEventsUntil(end); // asleep until the end or the next event
     }
 }
 
 void GameLoop(Game& game) {
     GameState& gs = game.gs;
-    Platform& p = game.platform;
+    const Platform& p = game.platform;
     if (gs.NextBonus == 0) {
         gs.NextBonus = 1;
     }
     game.chase = Chase{};
-    std::int32_t frameTick = p.GetTickCount();
+    std::int32_t frameTick = p.events.GetTickCount();
 
     for (;;) {
-        // 1. Nothing of the frame happens while paused, and only an event can end the pause:
-        // the game sleeps until one comes. The frame tick is taken after every event, so the
-        // first frame after the pause waits a full period.
+        // Nothing of the frame happens while paused, and only an event can end the pause: the
+        // game sleeps until one comes. The frame tick is taken after every event, so the first
+        // frame after the pause waits a full period.
         while (gs.Paused) {
-            p.WaitEvents();
-            frameTick = p.GetTickCount();
+            p.events.WaitEvents();
+            frameTick = p.events.GetTickCount();
         }
-        // 2. Quit.
+        // A quit asked for while no frame ran ends the run before another one.
         if (gs.QuitRequested) {
             return;
         }
-        // 3. Minimised: asleep until the restore (or until the window goes). The time counts
+        // Minimised: asleep until the restore (or until the window goes). The time counts
         // against this frame's period.
-        while (p.IsMinimized() && !p.WindowClosed()) {
-            p.WaitEvents();
+        while (p.window.IsMinimized() && !p.window.WindowClosed()) {
+            p.events.WaitEvents();
         }
-        // 4. The frame's deadline.
         const std::int32_t deadline = FrameDeadline(frameTick, gs.Speed);
-        // 5.–9. Keys, power-up, steering and the steps.
+
+        // The keys, the power-up, the steering and every actor's step.
         PollArrowKeys(game);
         CountDownPowerTimer(gs);
         SteerPlayer(game);
@@ -135,40 +116,33 @@ void GameLoop(Game& game) {
             AdvanceActor(gs.Player);
         }
         MoveGhosts(game);
-        // 10. Wipe every actor's last image.
-        EraseActor(game, gs.Player);
-        for (Actor& ghost : gs.Ghosts) {
-            EraseActor(game, ghost);
-        }
-        // 11. The level is complete one frame after its last pellet was eaten.
+        // Wipe every actor's last image; the level is complete one frame after its last pellet
+        // was eaten, for the player eats as it is drawn again.
+        EraseActors(game);
         if (gs.PelletsEaten == gs.PelletTotal) {
             gs.LevelDone = true;
         }
-        // 12. Draw again; the player eats what lies in its cell.
-        DrawActor(game, gs.Player, -1);
-        for (std::int16_t i = 0; i < 4; ++i) {
-            DrawActor(game, gs.Ghosts[static_cast<std::size_t>(i)], i);
-        }
-        // 13.–15. Contacts, the extra life, the caption.
+        DrawActors(game);
+
+        // Contacts, the extra life, the caption, and the cue of a catch, which holds the game.
         ResolveContacts(game);
         AwardExtraLife(game);
         UpdateStatusLine(game);
-        // 16. Caught.
         if (gs.Dying) {
             if (gs.SoundOn) {
-                PlaySoundFile(game, p.AppPath() + kCaughtCue, true);
+                PlaySoundFile(game, p.files.AppPath() + kCaughtCue, true);
             } else if (gs.Lives > 0) {
                 TickCountPause(game, kCaughtPauseMs);
             }
         }
-        // 17. Wait for the end of the frame's period, asleep between events.
-        frameTick = p.GetTickCount();
+
+        // Asleep until the end of the frame's period (or the next event), then one more pump.
+        frameTick = p.events.GetTickCount();
         while (TickDiff(frameTick, deadline) < 0) {
-            frameTick = p.GetTickCount();
-            p.DoEventsUntil(deadline);
+            frameTick = p.events.GetTickCount();
+            p.events.DoEventsUntil(deadline);
         }
-        // 18.–19.
-        p.DoEvents();
+        p.events.DoEvents();
         if (gs.QuitRequested || gs.LevelDone || gs.Dying) {
             return;
         }

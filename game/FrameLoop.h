@@ -5,15 +5,13 @@
 #include <cstdint>
 
 #include "game/Game.h"
+#include "game/Rules.h" // CountDownPowerTimer, a step of every frame
 
 namespace zibo {
 
 // Plays frames until the level's completion is detected, the player is caught or a quit is
 // asked for; at least one of LevelDone, Dying and QuitRequested is set on return.
 void GameLoop(Game& game);
-// The frame's power-up timer: counts down, blinks the scared ghosts in its last 40 frames and
-// ends the power-up at 0.
-void CountDownPowerTimer(GameState& gs);
 // The player eats the scared ghosts it touches and is caught by an unscared one (once a frame).
 void ResolveContacts(Game& game);
 // One extra life when the score has passed the next 10,000 points.

@@ -7,6 +7,9 @@
 
 namespace zibo {
 
+// Every cell of the maze is kCell × kCell pixels on the playfield.
+inline constexpr std::int32_t kCell = 32;
+
 // What a maze cell holds.
 enum CellKind : std::int32_t { Wall = 0, Pellet = 1, Blank = 2, PowerUp = 3 };
 
@@ -48,6 +51,11 @@ struct Actor {
     bool Scared = false;                     // ghosts only: edible
 };
 
+// The character sets, by the options panel's hidden choice "Who will win the Vexa?": the chomper
+// and the red ghosts, the penguin with the same ghosts, and the faces with their own ghosts,
+// note and guitar (every game's, as the choice is never shown).
+enum CharacterSet : std::int16_t { kChomperSet = 0, kPenguinSet = 1, kFaceSet = 2 };
+
 struct GameState {
     std::int32_t Score = 0;
     std::int16_t Lives = 0;
@@ -73,7 +81,7 @@ struct GameState {
 
     bool SoundOn = false;
     bool LargeMaze = false;
-    std::int16_t Theme = 0;
+    std::int16_t Theme = 0; // a CharacterSet
 
     bool SizeLock = false; // the window keeps the maze's size
     std::int32_t NextBonus = 0;

@@ -8,7 +8,6 @@
 namespace zibo {
 
 namespace {
-constexpr std::int32_t kCell = 32;
 
 struct Corner {
     std::int32_t x;
@@ -23,8 +22,8 @@ std::array<Corner, 4> Corners(const GameState& gs) {
 }
 } // namespace
 
-std::int32_t Rand(Game& game, std::int32_t lLowerBound, std::int32_t lUpperBound) {
-    const double r = static_cast<double>(game.platform.Rnd());
+std::int32_t Rand(GameModel& game, std::int32_t lLowerBound, std::int32_t lUpperBound) {
+    const double r = static_cast<double>(game.platform.numbers.Rnd());
     const double span = static_cast<double>(lUpperBound) - static_cast<double>(lLowerBound) + 1.0;
     return static_cast<std::int32_t>(std::floor(span * r + static_cast<double>(lLowerBound)));
 }
@@ -39,7 +38,7 @@ void PlaceGhosts(GameState& gs) {
     }
 }
 
-void DealSmartness(Game& game) {
+void DealSmartness(GameModel& game) {
     std::array<Actor, 4>& ghosts = game.gs.Ghosts;
     // One game per window: every ghost starts the game at 0.
     for (Actor& ghost : ghosts) {
@@ -54,7 +53,7 @@ void DealSmartness(Game& game) {
     }
 }
 
-void MoveGhosts(Game& game) {
+void MoveGhosts(GameModel& game) {
     for (Actor& ghost : game.gs.Ghosts) {
         if (IsAligned(ghost)) {
             const std::int32_t column = ghost.X / kCell + 1;
@@ -69,7 +68,7 @@ void MoveGhosts(Game& game) {
     }
 }
 
-void ChooseGhostDirection(Game& game, Actor& ghost) {
+void ChooseGhostDirection(GameModel& game, Actor& ghost) {
     const std::int32_t column = ghost.X / kCell + 1;
     const std::int32_t row = ghost.Y / kCell + 1;
     std::int32_t candidateColumn = column;
@@ -106,7 +105,7 @@ void ChooseGhostDirection(Game& game, Actor& ghost) {
     ghost.Direction = choice;
 }
 
-void TryStepHorizontal(Game& game, std::int16_t dx, std::int32_t column, std::int32_t row,
+void TryStepHorizontal(GameModel& game, std::int16_t dx, std::int32_t column, std::int32_t row,
                        std::int32_t& candidateColumn, std::int32_t& choice) {
     if (dx > 0) {
         if (CellIsOpen(game.gs, column + 1, row)) {
@@ -121,7 +120,7 @@ void TryStepHorizontal(Game& game, std::int16_t dx, std::int32_t column, std::in
     }
 }
 
-void TryStepVertical(Game& game, std::int16_t dy, std::int32_t column, std::int32_t row,
+void TryStepVertical(GameModel& game, std::int16_t dy, std::int32_t column, std::int32_t row,
                      std::int32_t& candidateRow, std::int32_t& choice) {
     if (dy > 0) {
         if (CellIsOpen(game.gs, column, row + 1)) {

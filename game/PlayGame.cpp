@@ -1,24 +1,31 @@
 #include "game/PlayGame.h"
 
+#include "game/Cues.h"
 #include "game/FrameLoop.h"
 #include "game/Ghosts.h"
 #include "game/Maze.h"
+#include "game/Rules.h"
 #include "graphics/ActorDrawing.h"
 #include "graphics/MazeDrawing.h"
 #include "graphics/Sheets.h"
 #include "shell/HighScores.h"
 #include "shell/Keyboard.h"
-#include "shell/Sound.h"
 #include "shell/Window.h"
 
 namespace zibo {
 
 namespace {
 
-constexpr std::int16_t kLevels = 5;
-constexpr std::int16_t kFirstSpeed = 14;
-constexpr std::int16_t kStartLives = 3;
+// With the sound off, a fixed pause stands in for the start cue.
 constexpr std::int32_t kStartPauseMs = 2000;
+
+void StopPlayer(Actor& player) {
+    player.Direction = DirRight;
+    player.WantedDirection = DirRight;
+    player.Moving = false;
+}
+
+} // namespace
 
 void BuildLevel(Game& game) {
     GameState& gs = game.gs;
@@ -30,16 +37,9 @@ void BuildLevel(Game& game) {
     }
     CopyLevelWallTile(game);
     SizeWindowToMaze(game);
-    game.platform.DoEvents();
+    game.platform.events.DoEvents();
 }
 
-void StopPlayer(Actor& player) {
-    player.Direction = DirRight;
-    player.WantedDirection = DirRight;
-    player.Moving = false;
-}
-
-// Everything a life or level starts with; the actors on their start cells.
 void StartLife(Game& game) {
     GameState& gs = game.gs;
     gs.SizeLock = true;
@@ -49,9 +49,9 @@ void StartLife(Game& game) {
     for (Actor& ghost : gs.Ghosts) {
         ghost.Scared = false;
     }
-    gs.GhostValue = 200;
-    gs.Player.X = (gs.StartCol - 1) * 32;
-    gs.Player.Y = (gs.StartRow - 1) * 32;
+    gs.GhostValue = kFirstGhostValue;
+    gs.Player.X = (gs.StartCol - 1) * kCell;
+    gs.Player.Y = (gs.StartRow - 1) * kCell;
     gs.MouthFrame = 0;
     StopPlayer(gs.Player);
     PlaceGhosts(gs);
@@ -59,23 +59,17 @@ void StartLife(Game& game) {
 }
 
 void DrawEverything(Game& game) {
-    GameState& gs = game.gs;
     DrawMaze(game);
-    DrawActor(game, gs.Player, -1);
-    for (std::int16_t i = 0; i < 4; ++i) {
-        DrawActor(game, gs.Ghosts[static_cast<std::size_t>(i)], i);
-    }
+    DrawActors(game);
 }
-
-} // namespace
 
 void PlayGame(Game& game) {
     GameState& gs = game.gs;
-    Platform& p = game.platform;
+    const Platform& p = game.platform;
 
     // Setting up.
-    p.Randomize();
-    gs.Speed = kFirstSpeed; // the keyboard commands are live from here on
+    p.numbers.Randomize();
+    gs.Speed = SpeedOfLevel(1); // the keyboard commands are live from here on
     if (!game.pics.Loaded()) {
         game.pics = LoadPictures();
     }
@@ -86,8 +80,8 @@ void PlayGame(Game& game) {
     gs.Lives = kStartLives;
     gs.Dying = false;
     DealSmartness(game);
-    p.ShowWindow();
-    p.DoEvents();
+    p.window.ShowWindow();
+    p.events.DoEvents();
 
     // One pass per life and level.
     bool levelCleared = false;
@@ -101,9 +95,9 @@ void PlayGame(Game& game) {
         }
         StartLife(game);
         DrawEverything(game);
-        p.DoEvents();
+        p.events.DoEvents();
         if (gs.SoundOn) {
-            PlaySoundFile(game, p.AppPath() + kStartCue, true);
+            PlaySoundFile(game, p.files.AppPath() + kStartCue, true);
         } else {
             TickCountPause(game, kStartPauseMs);
         }
@@ -113,11 +107,7 @@ void PlayGame(Game& game) {
 
         levelCleared = gs.LevelDone;
         if (gs.LevelDone) {
-            ++gs.Level;
-            ++gs.Speed;
-            for (Actor& ghost : gs.Ghosts) {
-                ++ghost.Smartness;
-            }
+            NextLevel(gs);
         }
         if (gs.Level > kLevels || gs.QuitRequested || (gs.Dying && gs.Lives == 0)) {
             break;
@@ -126,12 +116,12 @@ void PlayGame(Game& game) {
 
     // Ending the game.
     if (gs.Level > kLevels) {
-        p.MsgBox("Congratulations! You won the Zibo!", "Zibo");
+        p.boxes.MsgBox("Congratulations! You won the Zibo!", "Zibo");
         RecordHighScore(game);
     } else if (gs.Dying) {
         RecordHighScore(game);
     }
-    p.CloseWindow();
+    p.window.CloseWindow();
 }
 
 } // namespace zibo

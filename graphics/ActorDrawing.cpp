@@ -1,14 +1,13 @@
 #include "graphics/ActorDrawing.h"
 
 #include "game/Actors.h"
+#include "game/Cues.h"
+#include "game/Rules.h"
 #include "graphics/MazeDrawing.h"
-#include "shell/Sound.h"
 
 namespace zibo {
 
 namespace {
-constexpr int kCell = 32;
-constexpr std::int16_t kPowerUpFrames = 120;
 
 void DrawTileInside(Game& game, std::int32_t column, std::int32_t row) {
     if (game.gs.Maze.Contains(row, column)) {
@@ -16,37 +15,18 @@ void DrawTileInside(Game& game, std::int32_t column, std::int32_t row) {
     }
 }
 
-// The player eats what lies in the cell it stands exactly on.
+// The player eats what lies in the cell it stands exactly on; a pellet sounds its cue.
 void Eat(Game& game, std::int32_t column, std::int32_t row) {
     GameState& gs = game.gs;
     // Before the first maze there is no cell to eat from.
     if (row > gs.MazeRows || column > gs.MazeCols || !gs.Maze.Contains(row, column)) {
         return;
     }
-    MazeCell& cell = gs.Maze.At(row, column);
-    switch (cell.Kind) {
-    case Pellet:
-        cell.Kind = Blank;
-        ++gs.PelletsEaten;
-        gs.Score += 10;
-        if (gs.SoundOn) {
-            PlaySoundFile(game, game.platform.AppPath() + kPelletCue, false);
-        }
-        break;
-    case PowerUp:
-        cell.Kind = Blank;
-        ++gs.PelletsEaten;
-        gs.Score += 50;
-        gs.PowerTimer = kPowerUpFrames;
-        for (Actor& ghost : gs.Ghosts) {
-            ghost.Scared = true;
-        }
-        gs.Blink = false;
-        break;
-    default:
-        break;
+    if (EatCell(gs, gs.Maze.At(row, column)) == Eaten::Pellet && gs.SoundOn) {
+        PlaySoundFile(game, game.platform.files.AppPath() + kPelletCue, false);
     }
 }
+
 } // namespace
 
 void EraseActor(Game& game, const Actor& actor) {
@@ -85,7 +65,7 @@ void DrawActor(Game& game, const Actor& actor, std::int16_t index) {
     const int x0 = actor.Direction * kCell;
     const Surface& sheet = isPlayer ? game.pics.pGob[gs.MouthFrame == 0 ? 0 : 1]
                                     : game.pics.pGhost[static_cast<std::size_t>(index)];
-    Surface& playfield = game.platform.Playfield();
+    Surface& playfield = game.platform.window.Playfield();
     // The mask blackens the actor's footprint; the picture then fills it, and both leave the
     // transparent parts as the playfield shows them.
     BitBlt(playfield, actor.X, actor.Y, kCell, kCell, sheet, x0, kCell, RasterOp::SRCAND);
@@ -94,6 +74,20 @@ void DrawActor(Game& game, const Actor& actor, std::int16_t index) {
 
     if (isPlayer && actor.Moving) {
         gs.MouthFrame = gs.MouthFrame == 0 ? 1 : 0;
+    }
+}
+
+void EraseActors(Game& game) {
+    EraseActor(game, game.gs.Player);
+    for (const Actor& ghost : game.gs.Ghosts) {
+        EraseActor(game, ghost);
+    }
+}
+
+void DrawActors(Game& game) {
+    DrawActor(game, game.gs.Player, kPlayerIndex);
+    for (std::int16_t i = 0; i < 4; ++i) {
+        DrawActor(game, game.gs.Ghosts[static_cast<std::size_t>(i)], i);
     }
 }
 

@@ -17,4 +17,8 @@ void EraseActor(Game& game, const Actor& actor);
 // pellet or power-up of the cell it stands exactly on is eaten first, and the mouth moves.
 void DrawActor(Game& game, const Actor& actor, std::int16_t index);
 
+// Every actor in the order of a frame: the player, then the ghosts 0 to 3.
+void EraseActors(Game& game);
+void DrawActors(Game& game);
+
 } // namespace zibo

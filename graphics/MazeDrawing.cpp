@@ -4,10 +4,6 @@
 
 namespace zibo {
 
-namespace {
-constexpr int kCell = 32;
-}
-
 void CopyLevelWallTile(Game& game) {
     BitBlt(game.pics.pWall, 0, 0, kCell, kCell, game.pics.pWallTiles, (game.gs.Level - 1) * kCell,
            0, RasterOp::SRCCOPY);
@@ -31,30 +27,27 @@ void DrawTile(Game& game, std::int16_t column, std::int16_t row) {
     default:
         return;
     }
-    BitBlt(game.platform.Playfield(), (column - 1) * kCell, (row - 1) * kCell, kCell, kCell, *tile,
-           0, 0, RasterOp::SRCCOPY);
+    BitBlt(game.platform.window.Playfield(), (column - 1) * kCell, (row - 1) * kCell, kCell, kCell,
+           *tile, 0, 0, RasterOp::SRCCOPY);
 }
 
 void DrawMaze(Game& game) {
-    game.platform.ClearPlayfield(kBlack);
+    game.platform.window.ClearPlayfield(kBlack);
     for (std::int16_t row = 1; row <= game.gs.MazeRows; ++row) {
         for (std::int16_t column = 1; column <= game.gs.MazeCols; ++column) {
             DrawTile(game, column, row);
         }
     }
-    game.platform.DoEvents();
+    game.platform.events.DoEvents();
 }
 
 void Form_Paint(Game& game) {
     DrawMaze(game);
     if (game.gs.Paused) {
         // The frame loop is held: the actors are drawn as a frame would draw them.
-        DrawActor(game, game.gs.Player, kPlayerIndex);
-        for (std::int16_t i = 0; i < 4; ++i) {
-            DrawActor(game, game.gs.Ghosts[static_cast<std::size_t>(i)], i);
-        }
+        DrawActors(game);
     }
-    game.platform.DoEvents();
+    game.platform.events.DoEvents();
 }
 
 } // namespace zibo

@@ -3,7 +3,6 @@
 namespace zibo {
 
 namespace {
-constexpr int kCell = 32;
 constexpr int kSheetWidth = 128;
 } // namespace
 
@@ -54,7 +53,7 @@ void BuildMasks(Surface& p) {
 
 void BuildScaredRow(Game& game, Surface& p) {
     p.Grow(p.Width(), 3 * kCell);
-    if (game.gs.Theme == 2) {
+    if (game.gs.Theme == kFaceSet) {
         // The colour negative of the picture band.
         BitBlt(p, 0, 2 * kCell, kSheetWidth, kCell, p, 0, 0, RasterOp::NOTSRCCOPY);
     } else {
@@ -76,7 +75,7 @@ void PrepareSheets(Game& game) {
     MakeGhostCopy(game, Rgb(0, 255, 0), 1);
     MakeGhostCopy(game, Rgb(0, 255, 255), 2);
     MakeGhostCopy(game, Rgb(255, 0, 255), 3);
-    if (game.gs.Theme == 2) {
+    if (game.gs.Theme == kFaceSet) {
         for (std::size_t i = 0; i < 2; ++i) {
             pics.pGob[i].SetPicture(pics.pGobSub[i].Picture());
         }
@@ -86,7 +85,7 @@ void PrepareSheets(Game& game) {
         pics.pPellet.SetPicture(pics.pPelletSub.Picture());
         pics.pPowerUp.SetPicture(pics.pPowerUpSub.Picture());
     }
-    if (game.gs.Theme == 1) {
+    if (game.gs.Theme == kPenguinSet) {
         pics.pGob[0].SetPicture(pics.pFang[1].Picture());
         pics.pGob[1].SetPicture(pics.pFang[0].Picture());
     }

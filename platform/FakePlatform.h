@@ -9,12 +9,28 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/Version.h"
 
 namespace zibo {
 
-class FakePlatform : public Platform {
+// Every service of the platform in one class, sharing the virtual clock and the record. A test
+// that needs one service to behave otherwise puts a class of its own in that service's place
+// (see Services).
+class FakePlatform : public Events,
+                     public GameWindow,
+                     public Audio,
+                     public Boxes,
+                     public Store,
+                     public Files,
+                     public Numbers {
   public:
     FakePlatform();
+    FakePlatform(const FakePlatform&) = delete;
+    FakePlatform& operator=(const FakePlatform&) = delete;
+
+    // The platform the game is given: every service this fake's own.
+    Platform Services() { return {*this, *this, *this, *this, *this, *this, *this}; }
+    operator Platform() { return Services(); }
 
     // --- Script --------------------------------------------------------------------------
     // The clock stands still while the game works and pumps; it moves on only where the game
@@ -88,7 +104,7 @@ class FakePlatform : public Platform {
     int paints = 0;
     bool shown = false;
 
-    // --- Platform ------------------------------------------------------------------------
+    // --- The services ----------------------------------------------------------------------
     void SetHandlers(WindowHandlers* handlers) override { handlers_ = handlers; }
     Surface& Playfield() override { return playfield_; }
     void ClearPlayfield(Colour background) override;
@@ -119,7 +135,7 @@ class FakePlatform : public Platform {
     void MusicPlay() override;
     void MusicStop() override;
     void MusicClose() override;
-    bool MusicPlaying() const override { return musicPlaying_; }
+    bool MusicPlaying() override { return musicPlaying_; }
     void MsgBox(const std::string& text, const std::string& title) override;
     std::string InputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
@@ -159,7 +175,7 @@ class FakePlatform : public Platform {
     WindowHandlers* handlers_ = nullptr;
     Surface playfield_;
     Image screen_;
-    std::string caption_ = "Zibo the Brolk Man";
+    std::string caption_ = kTitle;
     std::uint32_t now_ = 0;
     bool closed_ = false;
     bool minimized_ = false;

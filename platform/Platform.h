@@ -1,7 +1,8 @@
 #pragma once
-// Everything the game takes from the platform: the window and its playfield, the keyboard, the
-// tick counter and event pump, sound, music, dialogs, the settings store, links, the program's
-// folder, the screen, random numbers and number formatting. The game calls nothing else.
+// Everything the game takes from the platform, as small services: the keyboard, the tick counter
+// and event pump; the window, its playfield and the screen; sound cues and music; boxes; the
+// settings store; the program's folder and links; random numbers and number formatting. The
+// game calls nothing else.
 
 #include <cstdint>
 #include <functional>
@@ -52,11 +53,28 @@ struct TwipRect {
     double height = 0;
 };
 
-class Platform {
+// The keyboard, the tick counter and the event pump.
+class Events {
   public:
-    virtual ~Platform() = default;
+    virtual ~Events() = default;
+    // Bit kKeyDownBit is set while the key is held down.
+    virtual std::int16_t GetKeyState(int keyCode) = 0;
+    // Milliseconds on a steady clock as a 32-bit number that wraps; compare by differences.
+    virtual std::int32_t GetTickCount() = 0;
+    // The event pump. Each shows the playfield first, then handles every pending window event.
+    // DoEvents never waits. DoEventsUntil, with nothing pending, sleeps until the next event or
+    // until the tick counter reaches lDeadline, whichever comes first, and handles what came;
+    // with the deadline reached it only handles what is pending. WaitEvents sleeps until at
+    // least one event has come: nothing but an event ends it.
+    virtual void DoEvents() = 0;
+    virtual void DoEventsUntil(std::int32_t lDeadline) = 0;
+    virtual void WaitEvents() = 0;
+};
 
-    // --- The game window -------------------------------------------------------------------
+// The game window, its playfield and the screen it is on.
+class GameWindow {
+  public:
+    virtual ~GameWindow() = default;
     virtual void SetHandlers(WindowHandlers* handlers) = 0;
     // The client area as a surface of pixels. What is drawn on it reaches the screen, all at
     // once, before the platform next handles events or holds the thread (a waiting cue, a box):
@@ -80,50 +98,44 @@ class Platform {
     // Outer size minus client size: the border and title bar, in twips.
     virtual double FrameWidthTwips() const = 0;
     virtual double FrameHeightTwips() const = 0;
-
-    // --- Screen ----------------------------------------------------------------------------
     virtual double ScreenWidthTwips() const = 0;
     virtual double ScreenHeightTwips() const = 0;
     virtual double TwipsPerPixelX() const = 0;
     virtual double TwipsPerPixelY() const = 0;
+};
 
-    // --- Keyboard, time and events ---------------------------------------------------------
-    // Bit kKeyDownBit is set while the key is held down.
-    virtual std::int16_t GetKeyState(int keyCode) = 0;
-    // Milliseconds on a steady clock as a 32-bit number that wraps; compare by differences.
-    virtual std::int32_t GetTickCount() = 0;
-    // The event pump. Each shows the playfield first, then handles every pending window event.
-    // DoEvents never waits. DoEventsUntil, with nothing pending, sleeps until the next event or
-    // until the tick counter reaches lDeadline, whichever comes first, and handles what came;
-    // with the deadline reached it only handles what is pending. WaitEvents sleeps until at
-    // least one event has come: nothing but an event ends it.
-    virtual void DoEvents() = 0;
-    virtual void DoEventsUntil(std::int32_t lDeadline) = 0;
-    virtual void WaitEvents() = 0;
-
-    // --- Sound cues ------------------------------------------------------------------------
-    virtual bool FileExists(const std::string& path) = 0;
+// Sound cues and the music player. Paths are the game's own (see Files::AppPath).
+class Audio {
+  public:
+    virtual ~Audio() = default;
     // Plays a WAV file. wait: returns when the sound has ended (nothing heard if the file cannot
-    // be played). !wait: returns at once (a default beep if the file cannot be played).
-    // Starting a sound stops any sound still playing.
+    // be played), with the playfield on the screen. !wait: returns at once (a default beep if
+    // the file cannot be played). Starting a sound stops any sound still playing.
     virtual void PlayWave(const std::string& path, bool wait) = 0;
-
-    // --- Music player ----------------------------------------------------------------------
     virtual void MusicSetFile(const std::string& path) = 0;
     virtual void MusicOpen() = 0;
     virtual void MusicPlay() = 0;
     virtual void MusicStop() = 0;
     virtual void MusicClose() = 0;
-    virtual bool MusicPlaying() const = 0;
+    // May wait for the sound to be ready.
+    virtual bool MusicPlaying() = 0;
+};
 
-    // --- Dialogs ---------------------------------------------------------------------------
-    // Modal box with an OK button and no icon; an empty title shows the application's title.
+// Modal boxes over the game window, with the playfield on the screen while they are open.
+class Boxes {
+  public:
+    virtual ~Boxes() = default;
+    // A box with an OK button and no icon; an empty title shows the application's title.
     virtual void MsgBox(const std::string& text, const std::string& title) = 0;
-    // Modal input box; returns the text entered, or empty text when cancelled.
+    // An input box; returns the text entered, or empty text when cancelled.
     virtual std::string InputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText) = 0;
+};
 
-    // --- Settings store, links, the program's folder --------------------------------------
+// The per-user settings store.
+class Store {
+  public:
+    virtual ~Store() = default;
     virtual std::string GetSetting(const std::string& app, const std::string& section,
                                    const std::string& key, const std::string& defaultValue) = 0;
     virtual void SaveSetting(const std::string& app, const std::string& section,
@@ -132,17 +144,40 @@ class Platform {
     // writes the store, GetSetting reads what the store holds now, and what SaveSetting stores
     // is written when change returns.
     virtual void UpdateSettings(const std::string& app, const std::function<void()>& change) = 0;
-    virtual void OpenUrl(const std::string& url) = 0;
+};
+
+// The program's folder and its files, and links to the web.
+class Files {
+  public:
+    virtual ~Files() = default;
     // The program's folder, without a trailing separator. File names are appended with a
     // leading backslash ("\Data1.dat"); the platform maps backslashes to its own separator.
     virtual std::string AppPath() = 0;
+    virtual bool FileExists(const std::string& path) = 0;
+    virtual void OpenUrl(const std::string& url) = 0;
+};
 
-    // --- Random numbers and number formatting ----------------------------------------------
+// Random numbers and number formatting.
+class Numbers {
+  public:
+    virtual ~Numbers() = default;
     virtual void Randomize() = 0;
     // Uniform, 0 <= r < 1.
     virtual float Rnd() = 0;
     // "###,###,###,##0": the user's thousands separator between groups of three, "0" for zero.
     virtual std::string FormatNumber(std::int64_t value) = 0;
+};
+
+// Everything the game takes from the platform, one service each. A platform composes them; a
+// test or a tool may put one service of its own in the place of another's.
+struct Platform {
+    Events& events;
+    GameWindow& window;
+    Audio& audio;
+    Boxes& boxes;
+    Store& store;
+    Files& files;
+    Numbers& numbers;
 };
 
 // The digits of value with the separator between groups of three ("1,234,567"; "0" for zero).

@@ -5,18 +5,14 @@
 
 namespace zibo {
 
-namespace {
-
-const char* const kApp = "Zibo";
-const char* const kScoresSection = "Top Scores";
-const char* const kNamesSection = "Top Names";
-
 std::string ScoreKey(int entry) {
     return "Score " + std::to_string(entry);
 }
 std::string NameKey(int entry) {
     return "Name " + std::to_string(entry);
 }
+
+namespace {
 
 // Removes leading and trailing blanks.
 std::string TrimBlanks(const std::string& text) {
@@ -42,9 +38,9 @@ std::int32_t ParseScoreText(const std::string& text) {
 void ReadHighScores(Game& game, ScoreTable& scores, NameTable& names) {
     for (int i = 1; i <= 10; ++i) {
         scores[static_cast<std::size_t>(i)] =
-            ParseScoreText(game.platform.GetSetting(kApp, kScoresSection, ScoreKey(i), "0"));
+            ParseScoreText(game.platform.store.GetSetting(kApp, kScoresSection, ScoreKey(i), "0"));
         names[static_cast<std::size_t>(i)] =
-            game.platform.GetSetting(kApp, kNamesSection, NameKey(i), "");
+            game.platform.store.GetSetting(kApp, kNamesSection, NameKey(i), "");
     }
 }
 
@@ -53,7 +49,7 @@ void ShowHighScores(Game& game) {
     NameTable names;
     ReadHighScores(game, scores, names);
     if (scores[1] == 0) {
-        game.platform.MsgBox("There are no High Scores at this time.", "Zibo");
+        game.platform.boxes.MsgBox("There are no High Scores at this time.", "Zibo");
         return;
     }
     // Built in one piece: a stored name may be very long.
@@ -66,12 +62,12 @@ void ShowHighScores(Game& game) {
     for (std::size_t i = 1; i <= 10; ++i) {
         text += std::to_string(i);
         text += ".\t\t";
-        text += game.platform.FormatNumber(scores[i]);
+        text += game.platform.numbers.FormatNumber(scores[i]);
         text += "\t\t";
         text += names[i];
         text += "\r\n";
     }
-    game.platform.MsgBox(text, "Top 10 Scores");
+    game.platform.boxes.MsgBox(text, "Top 10 Scores");
 }
 
 void RecordHighScore(Game& game) {
@@ -82,13 +78,13 @@ void RecordHighScore(Game& game) {
     if (score <= scores[10]) {
         return;
     }
-    const std::string name = TrimBlanks(game.platform.InputBox(
+    const std::string name = TrimBlanks(game.platform.boxes.InputBox(
         "You made the Top 10 Scoring List! Enter your name for recording...", "Zibo", ""));
 
     // Another copy of the game may have recorded a score while the box was open: the new entry
     // goes into the table as it is stored now, read and written back with no other program
     // writing in between.
-    game.platform.UpdateSettings(kApp, [&] {
+    game.platform.store.UpdateSettings(kApp, [&] {
         ReadHighScores(game, scores, names);
         if (score <= scores[10]) {
             return; // ten better scores came in meanwhile
@@ -105,10 +101,10 @@ void RecordHighScore(Game& game) {
         names[place] = name;
 
         for (int i = 1; i <= 10; ++i) {
-            game.platform.SaveSetting(kApp, kScoresSection, ScoreKey(i),
-                                      std::to_string(scores[static_cast<std::size_t>(i)]));
-            game.platform.SaveSetting(kApp, kNamesSection, NameKey(i),
-                                      names[static_cast<std::size_t>(i)]);
+            game.platform.store.SaveSetting(kApp, kScoresSection, ScoreKey(i),
+                                            std::to_string(scores[static_cast<std::size_t>(i)]));
+            game.platform.store.SaveSetting(kApp, kNamesSection, NameKey(i),
+                                            names[static_cast<std::size_t>(i)]);
         }
     });
     ShowHighScores(game);

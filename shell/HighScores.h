@@ -9,6 +9,14 @@
 
 namespace zibo {
 
+// Where the table lives in the store: entry n's score is kScoresSection/ScoreKey(n) and its name
+// kNamesSection/NameKey(n), both under the application kApp.
+inline constexpr const char* kApp = "Zibo";
+inline constexpr const char* kScoresSection = "Top Scores";
+inline constexpr const char* kNamesSection = "Top Names";
+std::string ScoreKey(int entry);
+std::string NameKey(int entry);
+
 // Entries 1..10 live at index 1..10; index 0 is unused.
 using ScoreTable = std::array<std::int32_t, 11>;
 using NameTable = std::array<std::string, 11>;

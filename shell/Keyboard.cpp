@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Version.h"
 #include "shell/HighScores.h"
 
 namespace zibo {
@@ -33,14 +34,14 @@ void Form_KeyDown(Game& game, int keyCode, int /*shift*/) {
 }
 
 void ShowHelp(Game& game) {
-    game.platform.MsgBox("Welcome to Zibo Help\r\n"
-                         "\r\n"
-                         "This Help Screen - F1\r\n"
-                         "Move GobMan - Arrow Keys\r\n"
-                         "Quit - Escape\r\n"
-                         "Pause - Pause or P\r\n"
-                         "View High Scores - F3",
-                         "Zibo");
+    game.platform.boxes.MsgBox("Welcome to Zibo Help\r\n"
+                               "\r\n"
+                               "This Help Screen - F1\r\n"
+                               "Move GobMan - Arrow Keys\r\n"
+                               "Quit - Escape\r\n"
+                               "Pause - Pause or P\r\n"
+                               "View High Scores - F3",
+                               "Zibo");
 }
 
 void Command5_Click(Game& game) {
@@ -50,9 +51,10 @@ void Command5_Click(Game& game) {
 void UpdateStatusLine(Game& game) {
     const GameState& gs = game.gs;
     const std::string gap(25, ' ');
-    game.platform.SetCaption("Zibo v1.0" + gap + "Lives: " + std::to_string(gs.Lives) + gap +
-                             "Level " + std::to_string(gs.Level) + " of 5" + gap +
-                             "Score: " + game.platform.FormatNumber(gs.Score));
+    game.platform.window.SetCaption(std::string(kShortTitle) + " v" + kVersion + gap +
+                                    "Lives: " + std::to_string(gs.Lives) + gap + "Level " +
+                                    std::to_string(gs.Level) + " of 5" + gap +
+                                    "Score: " + game.platform.numbers.FormatNumber(gs.Score));
 }
 
 } // namespace zibo

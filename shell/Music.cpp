@@ -8,14 +8,14 @@ void Form_Load(Game& game, const std::function<void(const std::string&)>& addTit
     for (const Track& track : kTracks) {
         addTitle(std::string(track.title));
     }
-    StartTrack(game, game.platform.AppPath() + "\\Support\\intro.mp3");
+    StartTrack(game, game.platform.files.AppPath() + "\\Support\\intro.mp3");
 }
 
 void Command3_Click(Game& game, const std::string& comboText) {
     std::string path;
     for (const Track& track : kTracks) {
         if (comboText == track.title) {
-            path = game.platform.AppPath() + std::string(track.file);
+            path = game.platform.files.AppPath() + std::string(track.file);
             break;
         }
     }
@@ -27,14 +27,14 @@ void Command4_Click(Game& game) {
 }
 
 void StartTrack(Game& game, const std::string& path) {
-    game.platform.MusicSetFile(path);
-    game.platform.MusicOpen();
-    game.platform.MusicPlay();
+    game.platform.audio.MusicSetFile(path);
+    game.platform.audio.MusicOpen();
+    game.platform.audio.MusicPlay();
 }
 
 void StopMusic(Game& game) {
-    game.platform.MusicStop();
-    game.platform.MusicClose();
+    game.platform.audio.MusicStop();
+    game.platform.audio.MusicClose();
 }
 
 } // namespace zibo

@@ -33,22 +33,27 @@ struct Link {
     std::string_view url;
 };
 
-// The musician's web site.
-inline constexpr Link kLabel9 = {"Dex Rattigan on the web: www.example.com/dexrattigan",
-                                 "https://www.example.com/dexrattigan"};
+// The musician's web site (Label9).
+inline constexpr Link kMusicianSiteLink = {"Dex Rattigan on the web: www.example.com/dexrattigan",
+                                           "https://www.example.com/dexrattigan"};
 
-// His weekly radio show.
-inline constexpr Link kLabel11 = {"Tiny Machines Radio, Fridays: www.example.org/tinymachines",
-                                  "https://www.example.org/tinymachines"};
+// His weekly radio show (Label11).
+inline constexpr Link kRadioShowLink = {
+    "Tiny Machines Radio, Fridays: www.example.org/tinymachines",
+    "https://www.example.org/tinymachines"};
 
-// The game's developer.
-inline constexpr Link kLabel3 = {"Zibo is a Brolk Works game: www.example.net",
-                                 "https://www.example.net/"};
+// The game's developer (Label3).
+inline constexpr Link kDeveloperLink = {"Zibo is a Brolk Works game: www.example.net",
+                                        "https://www.example.net/"};
 
-// The promotional paragraph under the links; wraps within its label.
-inline constexpr std::string_view kLabel10 =
+// The promotional paragraph under the links (Label10); wraps within its label.
+inline constexpr std::string_view kMusicianParagraph =
     "Dex Rattigan writes bright, bouncy chiptune music on old sound chips and homemade "
     "synthesizers. Pick a track below to hear his music for Zibo, or listen in as he talks "
     "about writing it, life on the road and his weekly radio show.";
+
+// Beside the start button (lblGamepads): the game plays with a gamepad as well.
+inline constexpr std::string_view kGamepadNote =
+    "A gamepad plays too: the D-pad or the stick steers, Start pauses, Back quits.";
 
 } // namespace zibo

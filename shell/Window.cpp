@@ -2,42 +2,38 @@
 
 #include <algorithm>
 
-#include "game/PlayGame.h"
-#include "shell/Music.h"
-
 namespace zibo {
 
 namespace {
-constexpr int kCell = 32;
 constexpr double kFrameAllowanceWidth = 100;  // twips for the border
 constexpr double kFrameAllowanceHeight = 400; // twips for the title bar and border
 } // namespace
 
 void SizeWindowToMaze(Game& game) {
-    Platform& p = game.platform;
-    const double mazeWidth = game.gs.MazeCols * kCell * p.TwipsPerPixelX();
-    const double mazeHeight = game.gs.MazeRows * kCell * p.TwipsPerPixelY();
+    const Platform& p = game.platform;
+    const double mazeWidth = game.gs.MazeCols * kCell * p.window.TwipsPerPixelX();
+    const double mazeHeight = game.gs.MazeRows * kCell * p.window.TwipsPerPixelY();
     // Where this system's frame is thicker than the allowance, the client area still holds the
     // whole playfield.
     const double width =
-        std::max(mazeWidth + kFrameAllowanceWidth, mazeWidth + p.FrameWidthTwips());
+        std::max(mazeWidth + kFrameAllowanceWidth, mazeWidth + p.window.FrameWidthTwips());
     const double height =
-        std::max(mazeHeight + kFrameAllowanceHeight, mazeHeight + p.FrameHeightTwips());
-    p.SetWindowSize(width, height);
+        std::max(mazeHeight + kFrameAllowanceHeight, mazeHeight + p.window.FrameHeightTwips());
+    p.window.SetWindowSize(width, height);
     CenterWindow(game);
 }
 
 void CenterWindow(Game& game) {
-    Platform& p = game.platform;
-    const TwipRect r = p.WindowRect();
+    const Platform& p = game.platform;
+    const TwipRect r = p.window.WindowRect();
     // Not clamped: a window larger than the screen gets a negative position. A refused move is
     // ignored and the window stays where it is.
-    (void)p.MoveWindow((p.ScreenWidthTwips() - r.width) / 2,
-                       (p.ScreenHeightTwips() - r.height) / 2);
+    (void)p.window.MoveWindow((p.window.ScreenWidthTwips() - r.width) / 2,
+                              (p.window.ScreenHeightTwips() - r.height) / 2);
 }
 
 void Form_Resize(Game& game) {
-    if (!game.gs.SizeLock || game.platform.IsMinimized()) {
+    if (!game.gs.SizeLock || game.platform.window.IsMinimized()) {
         return;
     }
     SizeWindowToMaze(game);
@@ -46,26 +42,6 @@ void Form_Resize(Game& game) {
 void Form_Unload(Game& game) {
     game.gs.QuitRequested = true;
     game.gs.Paused = false;
-}
-
-void pbOK_Click(Game& game, const PanelChoices& choices, const std::function<void()>& hidePanel) {
-    StopMusic(game);
-    if (hidePanel) {
-        hidePanel();
-    }
-    if (choices.chkSound) {
-        game.gs.SoundOn = true;
-    }
-    if (choices.optGraphics == 1) {
-        game.gs.Theme = 1;
-    }
-    if (choices.optGraphics == 2) {
-        game.gs.Theme = 2;
-    }
-    if (choices.optMazeSize == 1) {
-        game.gs.LargeMaze = true;
-    }
-    PlayGame(game);
 }
 
 } // namespace zibo

@@ -2,34 +2,24 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
-#include <QUrl>
 #include <QWindow>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <new>
-#include <sys/stat.h>
 
+#include "platform/Version.h"
 #include "platform/qt/QtBoxes.h"
-#include "platform/qt/SettingsStore.h"
 #include "platform/qt/SoundModule.h"
 
 namespace zibo {
 
 namespace {
-
-const char* const kAppTitle = "Zibo the Brolk Man";
 
 // The states in which the window manager, not the game, sizes the window.
 constexpr Qt::WindowStates kFilling = Qt::WindowMaximized | Qt::WindowFullScreen;
@@ -86,27 +76,13 @@ int ShiftState(Qt::KeyboardModifiers m) {
            (m.testFlag(Qt::AltModifier) ? 4 : 0);
 }
 
-// Where the user's settings go: $XDG_CONFIG_HOME, or ~/.config when it is not set to an
-// absolute path. Taken as bytes, like any path.
-std::string UserConfigFolder() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config != nullptr && config[0] == '/') {
-        return config;
-    }
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] != '\0') {
-        return std::string(home) + "/.config";
-    }
-    return QFile::encodeName(QDir::homePath()).toStdString() + "/.config";
-}
-
 // Which key an event is about: the keyboard's own code where there is one.
 int KeyId(const QKeyEvent& key) {
     return key.nativeScanCode() != 0 ? static_cast<int>(key.nativeScanCode()) : -key.key();
 }
 
 QString BoxTitle(const std::string& title) {
-    return title.empty() ? QString::fromUtf8(kAppTitle) : QString::fromStdString(title);
+    return title.empty() ? QString::fromUtf8(kTitle) : QString::fromStdString(title);
 }
 
 } // namespace
@@ -206,7 +182,7 @@ void QtGameWindow::closeEvent(QCloseEvent* event) {
 
 QtPlatform::QtPlatform()
     : window_(std::make_unique<QtGameWindow>(*this)), background_(kBlack),
-      random_(std::random_device{}()) {
+      sound_(files_, [this] { Present(); }) {
     // Black from the start: before the first maze a repaint leaves the client area black,
     // wherever the options panel does not cover it.
     clock_.start();
@@ -214,7 +190,7 @@ QtPlatform::QtPlatform()
     wakeUp_.setSingleShot(true);
     wakeUp_.setTimerType(Qt::PreciseTimer);
     qApp->installEventFilter(this);
-    window_->setWindowTitle(QString::fromUtf8(kAppTitle));
+    window_->setWindowTitle(QString::fromUtf8(kTitle));
     sound_.OnGamepads([this](std::unique_ptr<Gamepads> pads) { pads_.Attach(std::move(pads)); });
     pads_.OnActivity([this] { ReadGamepads(); });
 }
@@ -578,38 +554,6 @@ void QtPlatform::ReadGamepads() {
     }
 }
 
-bool QtPlatform::FileExists(const std::string& path) {
-    struct stat st;
-    return ::stat(NativePath(path, AppPath()).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-void QtPlatform::PlayWave(const std::string& path, bool wait) {
-    if (wait) {
-        Present(); // the picture stands still while the cue holds the game
-    }
-    sound_.PlayCue(NativePath(path, AppPath()), wait);
-}
-
-void QtPlatform::MusicSetFile(const std::string& path) {
-    const std::string file = path.empty() ? std::string() : NativePath(path, AppPath());
-    sound_.Music([file](SoundSystem& s) { s.MusicSetFile(file); });
-}
-void QtPlatform::MusicOpen() {
-    sound_.Music([](SoundSystem& s) { s.MusicOpen(); });
-}
-void QtPlatform::MusicPlay() {
-    sound_.Music([](SoundSystem& s) { s.MusicPlay(); });
-}
-void QtPlatform::MusicStop() {
-    sound_.Music([](SoundSystem& s) { s.MusicStop(); });
-}
-void QtPlatform::MusicClose() {
-    sound_.Music([](SoundSystem& s) { s.MusicClose(); });
-}
-bool QtPlatform::MusicPlaying() const {
-    return sound_.MusicPlaying();
-}
-
 void QtPlatform::OpenBox() {
     ++boxesOpen_;
     // What is pending goes by now, its keys and clicks unseen (in the last moment of play a
@@ -648,60 +592,6 @@ std::string QtPlatform::InputBox(const std::string& prompt, const std::string& t
         return {};
     }
     return box.Entered().toStdString();
-}
-
-SettingsStore& QtPlatform::Store(const std::string& app) {
-    std::unique_ptr<SettingsStore>& store = stores_[app];
-    if (!store) {
-        // Organisation and application share the name, where QSettings keeps a user's settings:
-        // $XDG_CONFIG_HOME/Zibo/Zibo.conf. The table is the user's own; nothing is taken from a
-        // system-wide file.
-        store =
-            std::make_unique<SettingsStore>(UserConfigFolder() + "/" + app + "/" + app + ".conf");
-    }
-    return *store;
-}
-
-std::string QtPlatform::GetSetting(const std::string& app, const std::string& section,
-                                   const std::string& key, const std::string& defaultValue) {
-    // Read afresh whenever another run may have written since.
-    return Store(app).Get(section, key, defaultValue);
-}
-
-void QtPlatform::SaveSetting(const std::string& app, const std::string& section,
-                             const std::string& key, const std::string& value) {
-    Store(app).Set(section, key, value);
-}
-
-void QtPlatform::UpdateSettings(const std::string& app, const std::function<void()>& change) {
-    Store(app).Update(change);
-}
-
-void QtPlatform::OpenUrl(const std::string& url) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
-}
-
-std::string QtPlatform::AppPath() {
-    if (appPath_.empty()) {
-        appPath_ = ProgramFolder();
-    }
-    return appPath_;
-}
-
-void QtPlatform::Randomize() {
-    random_.seed(static_cast<std::mt19937::result_type>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
-}
-
-float QtPlatform::Rnd() {
-    // 24 random bits give every float step in [0, 1) and never 1 itself.
-    return static_cast<float>(random_() >> 8) * (1.0f / 16777216.0f);
-}
-
-std::string QtPlatform::FormatNumber(std::int64_t value) {
-    // "###,###,###,##0": groups of three with the user's thousands separator, whatever the
-    // locale's own grouping rules would do with short numbers.
-    return GroupThousands(value, QLocale::system().groupSeparator().toStdString());
 }
 
 } // namespace zibo

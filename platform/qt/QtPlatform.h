@@ -1,6 +1,8 @@
 #pragma once
-// The real platform: a Qt window showing the playfield, Qt dialogs and settings, sound and music
-// through SDL2_mixer, and gamepads through SDL2's game-controller layer.
+// The real platform: a Qt window showing the playfield, its event pump and its boxes, with the
+// keyboard and the gamepads (through SDL2's game-controller layer); it composes the other
+// services: sound and music through SDL2_mixer, the settings store, the program's folder and
+// links, random numbers and number formatting.
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -13,14 +15,16 @@
 #include <set>
 
 #include "platform/Platform.h"
+#include "platform/qt/QtFiles.h"
 #include "platform/qt/QtGamepads.h"
+#include "platform/qt/QtNumbers.h"
 #include "platform/qt/QtSound.h"
+#include "platform/qt/QtStore.h"
 
 class QDialog;
 
 namespace zibo {
 
-class SettingsStore;
 class QtPlatform;
 
 // The game window: shows the playfield pixels unsmoothed and passes its events on.
@@ -41,10 +45,16 @@ class QtGameWindow : public QWidget {
     QtPlatform& platform_;
 };
 
-class QtPlatform final : public Platform, public QObject {
+class QtPlatform final : public Events, public GameWindow, public Boxes, public QObject {
   public:
     QtPlatform();
     ~QtPlatform() override;
+    QtPlatform(const QtPlatform&) = delete;
+    QtPlatform& operator=(const QtPlatform&) = delete;
+
+    // The platform the game is given.
+    Platform Services() { return {*this, *this, sound_, *this, store_, files_, numbers_}; }
+    operator Platform() { return Services(); }
 
     // The game window, for the options panel to be laid on.
     QWidget* Window() { return window_.get(); }
@@ -52,7 +62,7 @@ class QtPlatform final : public Platform, public QObject {
     // that the frame's size is known for centring.
     void AwaitFramed();
     // The sound cues and the music player, once loaded.
-    SoundSystem& Audio() { return sound_.System(); }
+    SoundSystem& Sound() { return sound_.System(); }
 
     void SetHandlers(WindowHandlers* handlers) override { handlers_ = handlers; }
     Surface& Playfield() override { return playfield_; }
@@ -80,31 +90,9 @@ class QtPlatform final : public Platform, public QObject {
     void DoEventsUntil(std::int32_t lDeadline) override;
     void WaitEvents() override;
 
-    bool FileExists(const std::string& path) override;
-    void PlayWave(const std::string& path, bool wait) override;
-
-    void MusicSetFile(const std::string& path) override;
-    void MusicOpen() override;
-    void MusicPlay() override;
-    void MusicStop() override;
-    void MusicClose() override;
-    bool MusicPlaying() const override;
-
     void MsgBox(const std::string& text, const std::string& title) override;
     std::string InputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
-
-    std::string GetSetting(const std::string& app, const std::string& section,
-                           const std::string& key, const std::string& defaultValue) override;
-    void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
-                     const std::string& value) override;
-    void UpdateSettings(const std::string& app, const std::function<void()>& change) override;
-    void OpenUrl(const std::string& url) override;
-    std::string AppPath() override;
-
-    void Randomize() override;
-    float Rnd() override;
-    std::string FormatNumber(std::int64_t value) override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -135,11 +123,8 @@ class QtPlatform final : public Platform, public QObject {
     // own pumps, with no box open and the game's window active; whatever a pad did anywhere
     // else is read and dropped, so that it never arrives later.
     void ReadGamepads();
-    SettingsStore& Store(const std::string& app);
 
     std::unique_ptr<QtGameWindow> window_;
-    std::map<std::string, std::unique_ptr<SettingsStore>> stores_;
-    std::string appPath_;
     WindowHandlers* handlers_ = nullptr;
     Surface playfield_;
     Colour background_;
@@ -161,8 +146,10 @@ class QtPlatform final : public Platform, public QObject {
     QElapsedTimer clock_;
     QTimer wakeUp_; // ends a pump's sleep at its deadline
     QtGamepads pads_;
-    mutable QtSound sound_;
-    std::mt19937 random_;
+    QtFiles files_;
+    QtSound sound_;
+    QtStore store_;
+    QtNumbers numbers_;
 };
 
 } // namespace zibo

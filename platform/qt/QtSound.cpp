@@ -11,7 +11,8 @@ namespace {
 constexpr int kQuietMs = 2000;
 } // namespace
 
-QtSound::QtSound() {
+QtSound::QtSound(Files& files, std::function<void()> beforeWait)
+    : files_(files), beforeWait_(std::move(beforeWait)) {
     idle_.setSingleShot(true);
     QObject::connect(&idle_, &QTimer::timeout, this, [this] {
         if (system_->Idle()) {
@@ -65,9 +66,29 @@ void QtSound::Loaded() {
     }
 }
 
-void QtSound::PlayCue(const std::string& path, bool wait) {
-    System().PlayCue(path, wait);
+void QtSound::PlayWave(const std::string& path, bool wait) {
+    if (wait) {
+        beforeWait_(); // the picture stands still while the cue holds the game
+    }
+    System().PlayCue(NativePath(path, files_.AppPath()), wait);
     Used();
+}
+
+void QtSound::MusicSetFile(const std::string& path) {
+    const std::string file = path.empty() ? std::string() : NativePath(path, files_.AppPath());
+    Music([file](SoundSystem& s) { s.MusicSetFile(file); });
+}
+void QtSound::MusicOpen() {
+    Music([](SoundSystem& s) { s.MusicOpen(); });
+}
+void QtSound::MusicPlay() {
+    Music([](SoundSystem& s) { s.MusicPlay(); });
+}
+void QtSound::MusicStop() {
+    Music([](SoundSystem& s) { s.MusicStop(); });
+}
+void QtSound::MusicClose() {
+    Music([](SoundSystem& s) { s.MusicClose(); });
 }
 
 void QtSound::Music(std::function<void(SoundSystem&)> call) {

@@ -11,15 +11,26 @@
 #include <vector>
 
 #include "platform/Gamepads.h"
+#include "platform/Platform.h"
 #include "platform/SoundSystem.h"
 #include "platform/qt/SoundModule.h"
 
 namespace zibo {
 
-class QtSound : public QObject {
+class QtSound final : public QObject, public Audio {
   public:
-    QtSound();
+    // The game's paths are found in the program folder of files; beforeWait puts the picture on
+    // the screen before a waiting cue holds the game.
+    QtSound(Files& files, std::function<void()> beforeWait);
     ~QtSound() override;
+
+    void PlayWave(const std::string& path, bool wait) override;
+    void MusicSetFile(const std::string& path) override;
+    void MusicOpen() override;
+    void MusicPlay() override;
+    void MusicStop() override;
+    void MusicClose() override;
+    bool MusicPlaying() override;
 
     // Starts loading the sound module, on a thread of its own, if that has not begun: once the
     // window has been shown, so that loading it takes nothing from the window's first paint.
@@ -27,23 +38,22 @@ class QtSound : public QObject {
 
     // The sound system, once the module has been loaded (waiting for it if need be).
     SoundSystem& System();
-    // Plays a cue file (a native path).
-    void PlayCue(const std::string& path, bool wait);
-    // A call to the music player: made now, or, while the module is still loading, as soon as
-    // it has been loaded (the intro starts a moment after the panel shows, never before).
-    void Music(std::function<void(SoundSystem&)> call);
-    bool MusicPlaying();
     // Who takes the gamepads, on the game's thread, once the module has been loaded.
     void OnGamepads(std::function<void(std::unique_ptr<Gamepads>)> take) {
         takePads_ = std::move(take);
     }
 
   private:
+    // A call to the music player: made now, or, while the module is still loading, as soon as
+    // it has been loaded (the intro starts a moment after the panel shows, never before).
+    void Music(std::function<void(SoundSystem&)> call);
     // On the game's thread once the module has been loaded: the calls that waited are made.
     void Loaded();
     // After every use of the sound: once nothing has sounded for a while, the device rests.
     void Used();
 
+    Files& files_;
+    std::function<void()> beforeWait_;
     std::future<LoadedModule> loading_;
     std::unique_ptr<SoundSystem> system_;
     std::function<void(std::unique_ptr<Gamepads>)> takePads_;

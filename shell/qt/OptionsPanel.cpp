@@ -12,9 +12,11 @@
 #include <qdrawutil.h>
 
 #include "graphics/Xpm.h"
+#include "platform/Version.h"
 #include "shell/Keyboard.h"
 #include "shell/Music.h"
 #include "shell/PanelTexts.h"
+#include "shell/StartButton.h"
 #include "shell/Window.h"
 
 #include "assets/Image1.xpm"
@@ -118,15 +120,20 @@ bool AccessKeyButton::event(QEvent* event) {
     return QPushButton::event(event);
 }
 
-QRect OptionsPanel::Twips(double left, double top, double width, double height) const {
-    return {static_cast<int>(std::lround(left / tppX_)), static_cast<int>(std::lround(top / tppY_)),
-            static_cast<int>(std::lround(width / tppX_)),
-            static_cast<int>(std::lround(height / tppY_))};
+void OptionsPanel::Place(QWidget* control, const PanelControl& place) const {
+    const auto pixels = [](int twips, double twipsPerPixel) {
+        return static_cast<int>(std::lround(twips / twipsPerPixel));
+    };
+    control->setObjectName(
+        QString::fromLatin1(place.name.data(), static_cast<qsizetype>(place.name.size())));
+    control->setGeometry(pixels(place.left, tppX_), pixels(place.top, tppY_),
+                         pixels(place.width, tppX_), pixels(place.height, tppY_));
 }
 
 ClickLabel* OptionsPanel::LinkLabel(QWidget* parent, std::string_view text, std::string_view url) {
     const std::string address(url);
-    auto* label = new ClickLabel(parent, [this, address] { game_.platform.OpenUrl(address); });
+    auto* label =
+        new ClickLabel(parent, [this, address] { game_.platform.files.OpenUrl(address); });
     label->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     label->setFont(PanelFont(8.25, false, true));
     label->setAlignment(Qt::AlignCenter);
@@ -148,53 +155,54 @@ void OptionsPanel::AddTitleSorted(const QString& title) {
 }
 
 OptionsPanel::OptionsPanel(Game& game, QWidget* window)
-    : game_(game), tppX_(game.platform.TwipsPerPixelX()), tppY_(game.platform.TwipsPerPixelY()) {
+    : game_(game), tppX_(game.platform.window.TwipsPerPixelX()),
+      tppY_(game.platform.window.TwipsPerPixelY()) {
     window->setFont(PanelFont(8.25));
 
     fraOptions = new QFrame(window);
-    fraOptions->setObjectName("fraOptions");
     fraOptions->setFrameShape(QFrame::NoFrame);
-    fraOptions->setGeometry(Twips(-120, 0, 7815, 5055));
+    Place(fraOptions, PanelPlace("fraOptions"));
     PaintBackground(fraOptions, kLightGrey);
 
-    Label1 = new QLabel(QStringLiteral("Zibo the Brolk Man v1.0"), fraOptions);
-    Label1->setGeometry(Twips(1200, 0, 5535, 255));
+    Label1 = new QLabel(QString::fromUtf8(kTitle) + " v" + kVersion, fraOptions);
+    Place(Label1, PanelPlace("Label1"));
     Label1->setFont(PanelFont(9.75, true));
     Label1->setAlignment(Qt::AlignCenter);
 
-    Image2 = new ClickLabel(fraOptions, [this] { game_.platform.MsgBox("Oooooooooooooch!", ""); });
-    Image2->setGeometry(Twips(480, 120, 1215, 1095));
+    Image2 =
+        new ClickLabel(fraOptions, [this] { game_.platform.boxes.MsgBox("Oooooooooooooch!", ""); });
+    Place(Image2, PanelPlace("Image2"));
     Image2->setPixmap(OpaquePixmap(Image2_xpm));
     Image2->setScaledContents(true);
 
     Image1 = new ClickLabel(fraOptions, [this] {
-        game_.platform.MsgBox("OK... that's about enough of your play'n around!", "");
+        game_.platform.boxes.MsgBox("OK... that's about enough of your play'n around!", "");
     });
-    Image1->setGeometry(Twips(6240, 120, 1215, 1095));
+    Place(Image1, PanelPlace("Image1"));
     Image1->setPixmap(OpaquePixmap(Image1_xpm));
     Image1->setScaledContents(true);
 
-    Label9 = LinkLabel(fraOptions, kLabel9.text, kLabel9.url);
-    Label9->setGeometry(Twips(1200, 360, 5535, 255));
-    Label11 = LinkLabel(fraOptions, kLabel11.text, kLabel11.url);
-    Label11->setGeometry(Twips(1200, 720, 5535, 255));
-    Label3 = LinkLabel(fraOptions, kLabel3.text, kLabel3.url);
-    Label3->setGeometry(Twips(1200, 1080, 5535, 255));
+    Label9 = LinkLabel(fraOptions, kMusicianSiteLink.text, kMusicianSiteLink.url);
+    Place(Label9, PanelPlace("Label9"));
+    Label11 = LinkLabel(fraOptions, kRadioShowLink.text, kRadioShowLink.url);
+    Place(Label11, PanelPlace("Label11"));
+    Label3 = LinkLabel(fraOptions, kDeveloperLink.text, kDeveloperLink.url);
+    Place(Label3, PanelPlace("Label3"));
     // The links are centred between the two pictures and keep clear of both.
     const int between = Image1->geometry().left() - Image2->geometry().right() - 1;
     for (ClickLabel* link : {Label9, Label11, Label3}) {
         FitText(link, link->text(), between - 2 * kClearance);
     }
 
-    Label10 = new QLabel(
-        QString::fromUtf8(kLabel10.data(), static_cast<qsizetype>(kLabel10.size())), fraOptions);
-    Label10->setGeometry(Twips(240, 1440, 7455, 975));
+    Label10 = new QLabel(QString::fromUtf8(kMusicianParagraph.data(),
+                                           static_cast<qsizetype>(kMusicianParagraph.size())),
+                         fraOptions);
+    Place(Label10, PanelPlace("Label10"));
     Label10->setWordWrap(true);
     Label10->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Combo1 = new QComboBox(fraOptions);
-    Combo1->setObjectName("Combo1");
-    Combo1->setGeometry(Twips(1560, 2400, 3735, 315));
+    Place(Combo1, PanelPlace("Combo1"));
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     // What the user types stays as typed: play matches it whole, so the box must neither
@@ -202,25 +210,22 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     Combo1->setCompleter(nullptr);
 
     Command3 = new QPushButton(fraOptions);
-    Command3->setObjectName("Command3");
-    Command3->setGeometry(Twips(5400, 2400, 375, 255));
+    Place(Command3, PanelPlace("Command3"));
     Command3->setIcon(QIcon(QPixmap(play_xpm)));
     QObject::connect(Command3, &QPushButton::clicked,
                      [this] { Command3_Click(game_, Combo1->currentText().toStdString()); });
 
     Command4 = new QPushButton(fraOptions);
-    Command4->setObjectName("Command4");
-    Command4->setGeometry(Twips(5880, 2400, 375, 255));
+    Place(Command4, PanelPlace("Command4"));
     Command4->setIcon(QIcon(QPixmap(stop_xpm)));
     QObject::connect(Command4, &QPushButton::clicked, [this] { Command4_Click(game_); });
 
     fraMazeSize = new CaptionFrame(QStringLiteral("Maze Size"), fraOptions);
-    fraMazeSize->setGeometry(Twips(240, 2760, 7335, 2175));
+    Place(fraMazeSize, PanelPlace("fraMazeSize"));
     PaintBackground(fraMazeSize, kLightGrey);
 
     Command5 = new QPushButton(fraMazeSize);
-    Command5->setObjectName("Command5");
-    Command5->setGeometry(Twips(6480, 240, 495, 375));
+    Place(Command5, PanelPlace("Command5"));
     Command5->setIcon(QIcon(QPixmap(help_xpm)));
     Command5->setToolTip(QStringLiteral("Help"));
     PaintOnFrame(Command5, kLightGrey);
@@ -228,13 +233,11 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
 
     optMazeSize[0] =
         new QRadioButton(QStringLiteral("Small   (Resolution 800 x 600)"), fraMazeSize);
-    optMazeSize[0]->setObjectName("optMazeSize0");
-    optMazeSize[0]->setGeometry(Twips(120, 360, 4335, 195));
+    Place(optMazeSize[0], PanelPlace("optMazeSize(0)"));
     optMazeSize[0]->setChecked(true);
     optMazeSize[1] =
         new QRadioButton(QStringLiteral("Large  (Resolution 1024 x 768 and higher)"), fraMazeSize);
-    optMazeSize[1]->setObjectName("optMazeSize1");
-    optMazeSize[1]->setGeometry(Twips(120, 720, 3375, 195));
+    Place(optMazeSize[1], PanelPlace("optMazeSize(1)"));
     for (QRadioButton* option : optMazeSize) {
         PaintOnFrame(option, kLightGrey);
         const int indicator = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
@@ -246,35 +249,44 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
                                        "larger maze gives more room to maneuver which can be "
                                        "helpful at higher levels."),
                         fraMazeSize);
-    Label2->setGeometry(Twips(120, 1080, 6975, 495));
+    Place(Label2, PanelPlace("Label2"));
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PaintOnFrame(Label2, kLightGrey);
 
+    lblGamepads = new QLabel(
+        QString::fromUtf8(kGamepadNote.data(), static_cast<qsizetype>(kGamepadNote.size())),
+        fraMazeSize);
+    Place(lblGamepads, PanelPlace("lblGamepads"));
+    lblGamepads->setWordWrap(true);
+    lblGamepads->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    PaintOnFrame(lblGamepads, kLightGrey);
+
     pbOK = new AccessKeyButton(QStringLiteral("&Start the Fight "), fraMazeSize);
-    pbOK->setObjectName("pbOK");
-    pbOK->setGeometry(Twips(4680, 1680, 2415, 375));
+    Place(pbOK, PanelPlace("pbOK"));
 
     // The hidden settings: outside the panel, never shown; their defaults are every game's.
     chkSound = new QCheckBox(QStringLiteral("Want sound within the game?"), window);
     chkSound->setChecked(true);
-    chkSound->setGeometry(Twips(8000, 0, 2500, 255));
+    Place(chkSound, PanelPlace("chkSound"));
     chkSound->hide();
     fraGraphics = new QGroupBox(QStringLiteral("Who will win the Vexa?"), window);
-    fraGraphics->setGeometry(Twips(8000, 360, 2500, 1200));
+    Place(fraGraphics, PanelPlace("fraGraphics"));
     optGraphics[0] = new QRadioButton(QStringLiteral("Who cares?"), fraGraphics);
     optGraphics[1] = new QRadioButton(QStringLiteral("Will Linux Win?"), fraGraphics);
     optGraphics[2] = new QRadioButton(QStringLiteral("Will Garn Pellow Win?"), fraGraphics);
-    for (int i = 0; i < 3; ++i) {
-        optGraphics[static_cast<std::size_t>(i)]->setGeometry(Twips(120, 240 + i * 300, 2200, 255));
-    }
+    Place(optGraphics[0], PanelPlace("optGraphics(0)"));
+    Place(optGraphics[1], PanelPlace("optGraphics(1)"));
+    Place(optGraphics[2], PanelPlace("optGraphics(2)"));
     optGraphics[2]->setChecked(true);
     fraGraphics->hide();
 
     QObject::connect(pbOK, &QPushButton::clicked, [this, window] {
         PanelChoices choices;
         choices.chkSound = chkSound->isChecked();
-        choices.optGraphics = optGraphics[1]->isChecked() ? 1 : optGraphics[2]->isChecked() ? 2 : 0;
+        choices.optGraphics = optGraphics[kPenguinSet]->isChecked() ? kPenguinSet
+                              : optGraphics[kFaceSet]->isChecked()  ? kFaceSet
+                                                                    : kChomperSet;
         choices.optMazeSize = optMazeSize[1]->isChecked() ? 1 : 0;
         pbOK_Click(game_, choices, [this, window] {
             fraOptions->hide();

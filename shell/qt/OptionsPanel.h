@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <array>
 #include <functional>
+#include <string_view>
 
 #include "game/Game.h"
 
@@ -49,10 +50,38 @@ class AccessKeyButton : public QPushButton {
     bool event(QEvent* event) override;
 };
 
+// One control's place, in twips from the top left corner of the control it sits on.
+struct PanelControl {
+    std::string_view name;
+    std::string_view parent;
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// The panel's layout: every control's place (shell/PanelLayout.def, which the X11 tests read).
+inline constexpr PanelControl kPanelLayout[] = {
+#define PANEL_CONTROL(name, parent, left, top, width, height)                                      \
+    {#name, #parent, left, top, width, height},
+#include "shell/PanelLayout.def"
+#undef PANEL_CONTROL
+};
+
+// The place of the control of that name; a name the layout lacks does not compile.
+consteval const PanelControl& PanelPlace(std::string_view name) {
+    for (const PanelControl& control : kPanelLayout) {
+        if (control.name == name) {
+            return control;
+        }
+    }
+    throw "the panel's layout has no control of that name";
+}
+
 class OptionsPanel {
   public:
-    // Lays the panel and the hidden controls on the game window, converting the design's twips
-    // into pixels.
+    // Lays the panel and the hidden controls on the game window at their places in the layout,
+    // converting its twips into pixels.
     OptionsPanel(Game& game, QWidget* window);
 
     QFrame* fraOptions = nullptr;
@@ -70,13 +99,15 @@ class OptionsPanel {
     QPushButton* Command5 = nullptr;
     std::array<QRadioButton*, 2> optMazeSize{};
     QLabel* Label2 = nullptr;
+    QLabel* lblGamepads = nullptr;
     AccessKeyButton* pbOK = nullptr;
     QCheckBox* chkSound = nullptr;
     QGroupBox* fraGraphics = nullptr;
     std::array<QRadioButton*, 3> optGraphics{};
 
   private:
-    QRect Twips(double left, double top, double width, double height) const;
+    // Puts the control at its place, under its name in the layout.
+    void Place(QWidget* control, const PanelControl& place) const;
     ClickLabel* LinkLabel(QWidget* parent, std::string_view text, std::string_view url);
     void AddTitleSorted(const QString& title);
 

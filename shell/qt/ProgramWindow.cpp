@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <cmath>
 
+#include "platform/Version.h"
 #include "shell/Window.h"
 
 #include "assets/icon.xpm"
@@ -12,7 +13,7 @@
 namespace zibo {
 
 void NameApplication() {
-    QApplication::setApplicationName(QStringLiteral("Zibo the Brolk Man"));
+    QApplication::setApplicationName(QString::fromUtf8(zibo::kTitle));
     QGuiApplication::setDesktopFileName(QStringLiteral(ZIBO_DESKTOP_ID)); // its desktop entry
 }
 

@@ -96,7 +96,7 @@ class GamepadTest : public ::testing::Test {
         platform.SetHandlers(&handlers);
         platform.ShowWindow();
         platform.DoEvents();
-        platform.Audio();   // the module, and the pads with it, loaded now
+        platform.Sound();   // the module, and the pads with it, loaded now
         game.gs.Speed = 14; // a game has started: the keys are live
     }
 
@@ -270,7 +270,7 @@ class GamepadGameTest : public GamepadTest {
     GamepadGameTest() {
         GameState& gs = game.gs;
         gs.SoundOn = false;
-        gs.Theme = 2;
+        gs.Theme = kFaceSet;
         gs.Lives = 3;
         gs.Level = 1;
         PrepareSheets(game);

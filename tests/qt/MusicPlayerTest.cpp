@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -227,14 +228,15 @@ TEST(MusicPlayerLifetimeTest, APlayerGoneWhilePlayingReleasesItsTrack) {
 
 TEST(MusicPlatformTest, TrackPathsWithBackslashesPlayFromTheProgramFolder) {
     QtPlatform platform;
-    platform.MusicSetFile(platform.AppPath() + "\\Support\\8.mp3");
-    platform.MusicOpen();
-    platform.MusicPlay();
-    EXPECT_TRUE(platform.MusicPlaying());
+    platform.Services().audio.MusicSetFile(platform.Services().files.AppPath() +
+                                           "\\Support\\8.mp3");
+    platform.Services().audio.MusicOpen();
+    platform.Services().audio.MusicPlay();
+    EXPECT_TRUE(platform.Services().audio.MusicPlaying());
     EXPECT_EQ(HeldTracks(), Names{"8.mp3"});
-    platform.MusicStop();
-    platform.MusicClose();
-    EXPECT_FALSE(platform.MusicPlaying());
+    platform.Services().audio.MusicStop();
+    platform.Services().audio.MusicClose();
+    EXPECT_FALSE(platform.Services().audio.MusicPlaying());
     EXPECT_TRUE(HeldTracks().empty());
 }
 
@@ -396,6 +398,25 @@ TEST_F(MusicPanelTest, TheStartButtonsAccessKeyStartsTheGameAtOnce) {
     EXPECT_FALSE(panel->fraOptions->isVisible());
     EXPECT_FALSE(platform.captions.empty());
     EXPECT_TRUE(platform.WindowClosed());
+}
+
+// The X11 tests find the controls by the layout table, adding up the places of the controls
+// each sits on: every control must sit on the parent the table names, at the table's place.
+TEST_F(MusicPanelTest, EveryControlSitsOnTheParentAndAtThePlaceTheLayoutGivesIt) {
+    const auto pixels = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
+    for (const PanelControl& place : kPanelLayout) {
+        const QString name =
+            QString::fromLatin1(place.name.data(), static_cast<qsizetype>(place.name.size()));
+        SCOPED_TRACE(name.toStdString());
+        const auto* control = window.findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr);
+        const QWidget* parent = control->parentWidget();
+        EXPECT_EQ(parent == &window ? "window" : parent->objectName().toStdString(), place.parent);
+        const QRect at = control->geometry();
+        EXPECT_EQ((std::vector{at.left(), at.top(), at.width(), at.height()}),
+                  (std::vector{pixels(place.left), pixels(place.top), pixels(place.width),
+                               pixels(place.height)}));
+    }
 }
 
 } // namespace

@@ -118,15 +118,15 @@ TEST_F(QtPlatformTest, BackslashPathsAreFound) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("x");
     file.close();
-    EXPECT_TRUE(platform.FileExists(folder + "\\Data1.dat"));
-    EXPECT_FALSE(platform.FileExists(folder + "\\Data9.dat"));
-    EXPECT_FALSE(platform.FileExists(folder)); // a folder is not a file
+    EXPECT_TRUE(platform.Services().files.FileExists(folder + "\\Data1.dat"));
+    EXPECT_FALSE(platform.Services().files.FileExists(folder + "\\Data9.dat"));
+    EXPECT_FALSE(platform.Services().files.FileExists(folder)); // a folder is not a file
 }
 
 TEST_F(QtPlatformTest, RandomNumbersStayBelowOne) {
-    platform.Randomize();
+    platform.Services().numbers.Randomize();
     for (int i = 0; i < 100000; ++i) {
-        const float r = platform.Rnd();
+        const float r = platform.Services().numbers.Rnd();
         ASSERT_GE(r, 0.0f);
         ASSERT_LT(r, 1.0f);
     }

@@ -36,10 +36,10 @@ std::int64_t MsSince(Clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
-// Dialogs answered by script, the settings store and number formatting real.
-class StorePlatform : public FakePlatform {
+// The real settings store, telling when a save begins and ends if asked to.
+class MarkedStore final : public Store {
   public:
-    explicit StorePlatform(QtPlatform& real) : real_(real) {}
+    explicit MarkedStore(Store& real) : real_(real) {}
     // Writes "<" to the standard output when a save begins, ">" when it is done.
     bool markSaves = false;
 
@@ -60,17 +60,19 @@ class StorePlatform : public FakePlatform {
             (void)!write(1, ">", 1);
         }
     }
-    std::string FormatNumber(std::int64_t value) override { return real_.FormatNumber(value); }
 
   private:
-    QtPlatform& real_;
+    Store& real_;
 };
 
 // One run of the program, as far as the table is concerned.
 struct GameRun {
+    // Boxes answered by script; the settings store and number formatting real.
     QtPlatform real;
-    StorePlatform platform{real};
-    Game game{platform};
+    FakePlatform platform;
+    MarkedStore store{real.Services().store};
+    Game game{
+        Platform{platform, platform, platform, platform, store, platform, real.Services().numbers}};
 
     void Record(std::int32_t score, const std::string& answer) {
         game.gs.Score = score;
@@ -78,12 +80,13 @@ struct GameRun {
         RecordHighScore(game);
     }
     void Store(const Entries& entries) {
-        real.UpdateSettings("Zibo", [&] {
+        real.Services().store.UpdateSettings("Zibo", [&] {
             for (std::size_t i = 0; i < entries.size(); ++i) {
                 const std::string n = std::to_string(i + 1);
-                real.SaveSetting("Zibo", "Top Scores", "Score " + n,
-                                 std::to_string(entries[i].first));
-                real.SaveSetting("Zibo", "Top Names", "Name " + n, entries[i].second);
+                real.Services().store.SaveSetting("Zibo", "Top Scores", "Score " + n,
+                                                  std::to_string(entries[i].first));
+                real.Services().store.SaveSetting("Zibo", "Top Names", "Name " + n,
+                                                  entries[i].second);
             }
         });
     }
@@ -105,7 +108,9 @@ struct GameRun {
 Entries SeedTable() {
     Entries e;
     for (int i = 1; i <= 10; ++i) {
-        e.emplace_back(1100 - i * 100, "P" + std::to_string(i));
+        std::string name = "P";
+        name += std::to_string(i);
+        e.emplace_back(1100 - i * 100, name);
     }
     return e;
 }
@@ -227,8 +232,8 @@ TEST_F(SettingsTest, ATableSurvivesARestartAndIsWrittenAsPlainText) {
 
     GameRun second;
     ShowHighScores(second.game);
-    const std::string top =
-        "1.\t\t" + second.real.FormatNumber(12345) + "\t\tAnn\r\n2.\t\t0\t\t\r\n3.";
+    const std::string top = "1.\t\t" + second.real.Services().numbers.FormatNumber(12345) +
+                            "\t\tAnn\r\n2.\t\t0\t\t\r\n3.";
     EXPECT_EQ(second.LastMessage().substr(0, top.size()), top);
     second.Record(12345, "Bo"); // an equal score goes below
     EXPECT_EQ(ReadFromDisk(StoreFile()).entries[1], std::make_pair(12345, std::string("Bo")));
@@ -350,17 +355,20 @@ TEST_F(SettingsTest, StoredValuesKeepTheirBlanksAndEmptiness) {
     // Below the table's own trimming: what is saved is read back unchanged.
     GameRun run;
     for (const std::string value : {"", " ", "  lead", "trail  ", " both ", "\"  \""}) {
-        run.real.SaveSetting("Zibo", "Top Names", "Name 3", value);
-        EXPECT_EQ(run.real.GetSetting("Zibo", "Top Names", "Name 3", "default"), value);
+        run.real.Services().store.SaveSetting("Zibo", "Top Names", "Name 3", value);
+        EXPECT_EQ(run.real.Services().store.GetSetting("Zibo", "Top Names", "Name 3", "default"),
+                  value);
         EXPECT_EQ(ReadFromDisk(StoreFile()).entries[2].second, value);
     }
-    EXPECT_EQ(run.real.GetSetting("Zibo", "Top Names", "Name 4", "default"), "default");
+    EXPECT_EQ(run.real.Services().store.GetSetting("Zibo", "Top Names", "Name 4", "default"),
+              "default");
 
     // Saved twice in one update: the last value counts, and the file holds it once.
-    run.real.UpdateSettings("Zibo", [&] {
-        run.real.SaveSetting("Zibo", "Top Names", "Name 3", "first");
-        run.real.SaveSetting("Zibo", "Top Names", "Name 3", "second, longer");
-        EXPECT_EQ(run.real.GetSetting("Zibo", "Top Names", "Name 3", ""), "second, longer");
+    run.real.Services().store.UpdateSettings("Zibo", [&] {
+        run.real.Services().store.SaveSetting("Zibo", "Top Names", "Name 3", "first");
+        run.real.Services().store.SaveSetting("Zibo", "Top Names", "Name 3", "second, longer");
+        EXPECT_EQ(run.real.Services().store.GetSetting("Zibo", "Top Names", "Name 3", ""),
+                  "second, longer");
     });
     EXPECT_EQ(ReadFromDisk(StoreFile()).entries[2].second, "second, longer");
     EXPECT_EQ(ReadBytes(StoreFile()).count("Name%203="), 1);
@@ -374,7 +382,7 @@ TEST_F(SettingsTest, ScoreTextsThatAreNotWholeNumbersReadAsZero) {
         {"1,234", 0}, {"1.5", 0},        {"abc", 0},         {"+5", 0},  {"12\n", 0},
         {"1e3", 0},   {"2147483648", 0}, {"-2147483649", 0}, {"0x1F", 0}};
     for (const auto& [text, value] : texts) {
-        run.real.SaveSetting("Zibo", "Top Scores", "Score 1", text);
+        run.real.Services().store.SaveSetting("Zibo", "Top Scores", "Score 1", text);
         EXPECT_EQ(run.Read()[0].first, value) << '"' << text << '"';
     }
 
@@ -809,7 +817,7 @@ class ChildTest : public ::testing::Test {
     }
     static void RecordForever() {
         GameRun run;
-        run.platform.markSaves = true;
+        run.store.markSaves = true;
         for (;;) {
             const std::int32_t best = run.Read()[0].first;
             const std::int32_t score = best >= kFirstRecord ? best + 1 : kFirstRecord;
@@ -830,7 +838,7 @@ class ChildTest : public ::testing::Test {
             {1234567, "1" + sep + "234" + sep + "567"},
             {2147483647, "2" + sep + "147" + sep + "483" + sep + "647"}};
         for (const auto& [value, text] : cases) {
-            EXPECT_EQ(platform.FormatNumber(value), text);
+            EXPECT_EQ(platform.Services().numbers.FormatNumber(value), text);
         }
     }
 

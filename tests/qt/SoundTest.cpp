@@ -18,11 +18,11 @@
 #include <thread>
 #include <unistd.h>
 
+#include "game/Cues.h"
 #include "game/Game.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SoundFiles.h"
-#include "shell/Sound.h"
 
 namespace zibo {
 namespace {
@@ -128,8 +128,8 @@ class SoundTest : public ::testing::Test {
 
 TEST_F(SoundTest, TheCueFilesAreWavesNextToTheProgram) {
     for (const CueCase& c : kCues) {
-        const std::string gamePath = platform.AppPath() + c.file;
-        EXPECT_TRUE(platform.FileExists(gamePath)) << gamePath;
+        const std::string gamePath = platform.Services().files.AppPath() + c.file;
+        EXPECT_TRUE(platform.Services().files.FileExists(gamePath)) << gamePath;
         EXPECT_GT(WavLengthMs(Cue(c.file)), 0) << c.moment;
     }
 }
@@ -137,8 +137,8 @@ TEST_F(SoundTest, TheCueFilesAreWavesNextToTheProgram) {
 TEST_F(SoundTest, AWaitingCueReturnsWhenItsSoundHasEnded) {
     for (const CueCase& c : kCues) {
         const std::int64_t length = WavLengthMs(Cue(c.file));
-        const std::int64_t took =
-            TimeMs([&] { PlaySoundFile(game, platform.AppPath() + c.file, true); });
+        const std::int64_t took = TimeMs(
+            [&] { PlaySoundFile(game, platform.Services().files.AppPath() + c.file, true); });
         std::printf("  %-26s %s: sound %lld ms, waiting cue returned after %lld ms\n", c.moment,
                     c.file + 1, static_cast<long long>(length), static_cast<long long>(took));
         // The cue's own clock and the test's tick in different milliseconds: allow one either way.
@@ -178,7 +178,7 @@ TEST_F(SoundTest, AWaitingCueSleepsThroughItsSoundWithoutPolling) {
     // The hold ends when the sound has ended: at its length, or a moment later when the mixer
     // (a starved thread, or the dummy driver's own slow clock) is behind it.
     for (const CueCase& c : {kCues[3], kCues[4]}) {
-        SoundSystem& audio = platform.Audio();
+        SoundSystem& audio = platform.Sound();
         std::atomic<bool> waiting{true};
         std::atomic<std::int64_t> mixerDoneMs{-1};
         const auto start = Clock::now();
@@ -191,7 +191,7 @@ TEST_F(SoundTest, AWaitingCueSleepsThroughItsSoundWithoutPolling) {
         });
         rusage before{};
         getrusage(RUSAGE_THREAD, &before);
-        PlaySoundFile(game, platform.AppPath() + c.file, true);
+        PlaySoundFile(game, platform.Services().files.AppPath() + c.file, true);
         rusage after{};
         getrusage(RUSAGE_THREAD, &after);
         const std::int64_t held = MsSince(start);
@@ -210,24 +210,25 @@ TEST_F(SoundTest, AWaitingCueSleepsThroughItsSoundWithoutPolling) {
 }
 
 TEST_F(SoundTest, TheDeviceRestsWhileNothingSoundsAndWakesForTheNextSound) {
-    ASSERT_TRUE(platform.Audio().Available()); // the sound is loaded, the device open
+    ASSERT_TRUE(platform.Sound().Available()); // the sound is loaded, the device open
     ASSERT_TRUE(MixerThreadRunning());
     // Music keeps it busy however long it plays.
-    platform.MusicSetFile(platform.AppPath() + "\\Support\\intro.mp3");
-    platform.MusicOpen();
-    platform.MusicPlay();
+    platform.Services().audio.MusicSetFile(platform.Services().files.AppPath() +
+                                           "\\Support\\intro.mp3");
+    platform.Services().audio.MusicOpen();
+    platform.Services().audio.MusicPlay();
     RunEventLoop(2300);
     EXPECT_TRUE(MixerThreadRunning());
     // A while after the last sound it stops mixing silence.
-    platform.MusicStop();
-    platform.MusicClose();
-    PlaySoundFile(game, platform.AppPath() + kPelletCue, false);
+    platform.Services().audio.MusicStop();
+    platform.Services().audio.MusicClose();
+    PlaySoundFile(game, platform.Services().files.AppPath() + kPelletCue, false);
     RunEventLoop(2300);
     EXPECT_FALSE(MixerThreadNamed());
     // The next cue opens it again and is heard.
-    PlaySoundFile(game, platform.AppPath() + kPelletCue, false);
+    PlaySoundFile(game, platform.Services().files.AppPath() + kPelletCue, false);
     EXPECT_TRUE(MixerThreadRunning());
-    EXPECT_TRUE(platform.Audio().CuePlaying());
+    EXPECT_TRUE(platform.Sound().CuePlaying());
 }
 
 TEST_F(SoundTest, AWaitingCueHandlesNoWindowEvents) {
@@ -235,7 +236,7 @@ TEST_F(SoundTest, AWaitingCueHandlesNoWindowEvents) {
     QTimer::singleShot(0, &platform, [&handled] { handled = true; });
     QMetaObject::invokeMethod(
         &platform, [&handled] { handled = true; }, Qt::QueuedConnection);
-    PlaySoundFile(game, platform.AppPath() + kGhostEatenCue, true);
+    PlaySoundFile(game, platform.Services().files.AppPath() + kGhostEatenCue, true);
     EXPECT_FALSE(handled);
     QCoreApplication::processEvents();
     EXPECT_TRUE(handled);
@@ -243,14 +244,16 @@ TEST_F(SoundTest, AWaitingCueHandlesNoWindowEvents) {
 
 TEST_F(SoundTest, ANonWaitingCueReturnsAtOnceEvenInARow) {
     for (const CueCase& c : kCues) {
-        EXPECT_LE(TimeMs([&] { PlaySoundFile(game, platform.AppPath() + c.file, false); }),
+        EXPECT_LE(TimeMs([&] {
+                      PlaySoundFile(game, platform.Services().files.AppPath() + c.file, false);
+                  }),
                   kAtOnceMs)
             << c.moment;
     }
     // Pellets eaten in a row restart the pellet cue each time without holding the game.
     const std::int64_t took = TimeMs([&] {
         for (int i = 0; i < 20; ++i) {
-            PlaySoundFile(game, platform.AppPath() + kPelletCue, false);
+            PlaySoundFile(game, platform.Services().files.AppPath() + kPelletCue, false);
         }
     });
     EXPECT_LE(took, 20 * kAtOnceMs / 4);
@@ -258,7 +261,11 @@ TEST_F(SoundTest, ANonWaitingCueReturnsAtOnceEvenInARow) {
 
 TEST_F(SoundTest, AMissingCueIsSkippedWithoutAPause) {
     for (const bool wait : {true, false}) {
-        EXPECT_LE(TimeMs([&] { PlaySoundFile(game, platform.AppPath() + "\\Data9.dat", wait); }), 5)
+        EXPECT_LE(TimeMs([&] {
+                      PlaySoundFile(game, platform.Services().files.AppPath() + "\\Data9.dat",
+                                    wait);
+                  }),
+                  5)
             << wait;
     }
     // A folder in place of the file counts as missing too.
@@ -429,7 +436,8 @@ TEST_F(CueMixerTest, FilesThatAreNoSoundsAreNeitherWaitedForNorReadToTheirEnd) {
     // The platform takes them for missing files, which are skipped.
     QtPlatform platform;
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_FALSE(platform.FileExists(dir.filePath(QString("Cue%1.dat").arg(i)).toStdString()));
+        EXPECT_FALSE(platform.Services().files.FileExists(
+            dir.filePath(QString("Cue%1.dat").arg(i)).toStdString()));
     }
 }
 
@@ -512,7 +520,7 @@ TEST(NoAudioDeviceTest, EverythingIsSilentAndWaitingCuesReturnAtOnce) {
         Game game(platform);
         const std::int64_t took = TimeMs([&] {
             for (const CueCase& cue : kCues) {
-                PlaySoundFile(game, platform.AppPath() + cue.file, true);
+                PlaySoundFile(game, platform.Services().files.AppPath() + cue.file, true);
             }
         });
         EXPECT_LE(took, 10);

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "game/Cues.h"
 #include "game/Maze.h"
 #include "graphics/ActorDrawing.h"
 #include "graphics/MazeDrawing.h"
 #include "platform/FakePlatform.h"
-#include "shell/Sound.h"
 
 namespace zibo {
 namespace {

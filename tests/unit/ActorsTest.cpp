@@ -11,11 +11,19 @@
 namespace zibo {
 namespace {
 
-// A platform whose GetKeyState answers with whatever state word a test gives it.
-class KeyStatePlatform : public FakePlatform {
+// Keys whose state word is whatever a test gives it; the rest of the events are another's.
+class KeyStateEvents final : public Events {
   public:
+    explicit KeyStateEvents(Events& rest) : rest_(rest) {}
     std::int16_t state = 0;
     std::int16_t GetKeyState(int) override { return state; }
+    std::int32_t GetTickCount() override { return rest_.GetTickCount(); }
+    void DoEvents() override { rest_.DoEvents(); }
+    void DoEventsUntil(std::int32_t lDeadline) override { rest_.DoEventsUntil(lDeadline); }
+    void WaitEvents() override { rest_.WaitEvents(); }
+
+  private:
+    Events& rest_;
 };
 
 TEST(ReverseDirectionTest, SwapsOppositesAndSendsAnythingElseRight) {
@@ -35,10 +43,11 @@ TEST(KeyIsDownTest, LooksOnlyAtTheHeldBit) {
         {0x1000, true},                              // the held bit alone
         {static_cast<std::int16_t>(0xFF80), true},   // the whole high byte, as held keys read
         {static_cast<std::int16_t>(0xEFFF), false}}; // every bit but the held one
-    KeyStatePlatform platform;
-    Game game(platform);
+    FakePlatform platform;
+    KeyStateEvents keys(platform);
+    GameModel game(Platform{keys, platform, platform, platform, platform, platform, platform});
     for (auto [state, down] : cases) {
-        platform.state = state;
+        keys.state = state;
         EXPECT_EQ(KeyIsDown(game, vk::Left), down) << state;
     }
 }
@@ -91,7 +100,7 @@ TEST(PollArrowKeysTest, TheLastHeldKeyInTheOrderUpDownRightLeftWins) {
     };
     for (const PollCase& c : cases) {
         FakePlatform platform;
-        Game game(platform);
+        GameModel game(platform);
         game.gs.Player.WantedDirection = DirDown;
         game.gs.Player.Moving = false;
         for (int key : c.held) {
@@ -105,7 +114,7 @@ TEST(PollArrowKeysTest, TheLastHeldKeyInTheOrderUpDownRightLeftWins) {
 
 TEST(PollArrowKeysTest, ReleasingAllKeysDoesNotStopThePlayer) {
     FakePlatform platform;
-    Game game(platform);
+    GameModel game(platform);
     game.gs.Player.WantedDirection = DirUp;
     game.gs.Player.Moving = true;
     PollArrowKeys(game);
@@ -146,7 +155,7 @@ class SteerTest : public ::testing::Test {
     }
 
     FakePlatform platform;
-    Game game;
+    GameModel game;
 };
 
 struct AlignedCase {
@@ -266,7 +275,7 @@ TEST_F(SteerTest, AtTheStartOfALifeAnArrowTowardsAWallSendsThePlayerRight) {
     };
     for (const StartCase& c : cases) {
         FakePlatform p;
-        Game g(p);
+        GameModel g(p);
         ParseMaze(g.gs, kSteerMaze);
         Actor& player = g.gs.Player;
         player.X = (c.column - 1) * 32;

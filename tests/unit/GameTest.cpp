@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "Bot.h"
 #include "game/Actors.h"
 #include "game/FrameLoop.h"
 #include "game/Ghosts.h"
@@ -16,8 +17,8 @@
 #include "graphics/MazeDrawing.h"
 #include "platform/FakePlatform.h"
 #include "shell/Handlers.h"
+#include "shell/StartButton.h"
 #include "shell/Window.h"
-#include "tests/unit/Bot.h"
 
 namespace zibo {
 namespace {

@@ -12,15 +12,26 @@
 namespace zibo {
 namespace {
 
-// Counts the numbers drawn from the generator.
-class CountingPlatform : public FakePlatform {
+// Counts the numbers drawn from another's generator.
+class CountingNumbers final : public Numbers {
   public:
+    explicit CountingNumbers(Numbers& inner) : inner_(inner) {}
     int draws = 0;
+    void Randomize() override { inner_.Randomize(); }
     float Rnd() override {
         ++draws;
-        return FakePlatform::Rnd();
+        return inner_.Rnd();
     }
+    std::string FormatNumber(std::int64_t value) override { return inner_.FormatNumber(value); }
+
+  private:
+    Numbers& inner_;
 };
+
+// The test double with the numbers drawn from its generator counted.
+Platform Counted(FakePlatform& fake, CountingNumbers& numbers) {
+    return {fake, fake, fake, fake, fake, fake, numbers};
+}
 
 // Generator values that make Rand(1, 10) give k and Rand(0, 3) give d.
 float Roll10(int k) {
@@ -52,7 +63,7 @@ TEST(RandTest, TakesTheWholePartOfTheScaledDrawInDoublePrecision) {
         {5, 5, 0.5f, 5},
     };
     FakePlatform platform;
-    Game game(platform);
+    GameModel game(platform);
     for (const Case& c : cases) {
         platform.rnd = {c.r};
         EXPECT_EQ(Rand(game, c.lower, c.upper), c.expected)
@@ -95,8 +106,9 @@ TEST(PlaceGhostsTest, PutsEachGhostInsideItsCornerOnBothMazes) {
 }
 
 TEST(DealSmartnessTest, DrawsAGhostForEachValueUntilItFindsOneStillAtZero) {
-    CountingPlatform platform;
-    Game game(platform);
+    FakePlatform platform;
+    CountingNumbers numbers(platform);
+    GameModel game(Counted(platform, numbers));
     platform.rnd = {
         Roll4(2),                     // 0 to ghost 2, which stays at 0
         Roll4(2),                     // 1 to ghost 2
@@ -108,12 +120,12 @@ TEST(DealSmartnessTest, DrawsAGhostForEachValueUntilItFindsOneStillAtZero) {
     EXPECT_EQ(game.gs.Ghosts[1].Smartness, 0);
     EXPECT_EQ(game.gs.Ghosts[2].Smartness, 1);
     EXPECT_EQ(game.gs.Ghosts[3].Smartness, 3);
-    EXPECT_EQ(platform.draws, 7);
+    EXPECT_EQ(numbers.draws, 7);
 }
 
 TEST(DealSmartnessTest, AlwaysGivesEachOfZeroToThreeOnce) {
     FakePlatform platform; // the fixed-seed generator
-    Game game(platform);
+    GameModel game(platform);
     std::set<std::vector<int>> orders;
     for (int deal = 0; deal < 200; ++deal) {
         for (Actor& g : game.gs.Ghosts) {
@@ -290,8 +302,9 @@ TEST(ChooseGhostDirectionTest, ChasesOrWandersByItsRules) {
          DirUp},
     };
     for (const DecisionCase& c : cases) {
-        CountingPlatform platform;
-        Game game(platform);
+        FakePlatform platform;
+        CountingNumbers numbers(platform);
+        GameModel game(Counted(platform, numbers));
         ParseMaze(game.gs, CrossingMaze(c.open));
         Actor& ghost = game.gs.Ghosts[1];
         ghost.X = 64;
@@ -304,7 +317,7 @@ TEST(ChooseGhostDirectionTest, ChasesOrWandersByItsRules) {
         platform.rnd.assign(c.rolls.begin(), c.rolls.end());
         ChooseGhostDirection(game, ghost);
         EXPECT_EQ(ghost.Direction, c.expected) << c.name;
-        EXPECT_EQ(platform.draws, static_cast<int>(c.rolls.size())) << c.name;
+        EXPECT_EQ(numbers.draws, static_cast<int>(c.rolls.size())) << c.name;
         EXPECT_EQ(ghost.X, 64) << c.name;
         EXPECT_EQ(ghost.Y, 64) << c.name;
         EXPECT_EQ(ghost.Scared, c.scared) << c.name;
@@ -333,7 +346,7 @@ TEST(TryStepTest, SetsTheChoiceEvenWhenAWallKeepsTheCandidate) {
     };
     for (const Case& c : cases) {
         FakePlatform platform;
-        Game game(platform);
+        GameModel game(platform);
         ParseMaze(game.gs, CrossingMaze(c.open));
         std::int32_t candidate = 3;
         std::int32_t choice = 99;
@@ -350,9 +363,10 @@ TEST(TryStepTest, SetsTheChoiceEvenWhenAWallKeepsTheCandidate) {
 // The small maze: row 2 is "X.....X...X............X".
 class GhostPassTest : public ::testing::Test {
   protected:
-    GhostPassTest() : game(platform) { LoadSmallMaze(game.gs); }
-    CountingPlatform platform;
-    Game game;
+    GhostPassTest() : game(Counted(platform, numbers)) { LoadSmallMaze(game.gs); }
+    FakePlatform platform;
+    CountingNumbers numbers{platform};
+    GameModel game;
 };
 
 TEST_F(GhostPassTest, AnAlignedGhostMarksItsCellAndDecidesOnlyOnAJunction) {
@@ -377,7 +391,7 @@ TEST_F(GhostPassTest, AnAlignedGhostMarksItsCellAndDecidesOnlyOnAJunction) {
             g.Direction = c.direction;
             g.Smartness = 0;
         }
-        platform.draws = 0;
+        numbers.draws = 0;
         // Wandering from the junction (2, 2) while moving left: right would be a reversal,
         // so down is the only way.
         platform.rnd = {};
@@ -387,7 +401,7 @@ TEST_F(GhostPassTest, AnAlignedGhostMarksItsCellAndDecidesOnlyOnAJunction) {
             platform.rnd.push_back(Roll4(1));
         }
         MoveGhosts(game);
-        EXPECT_EQ(platform.draws, c.decides ? 12 : 0) << c.name;
+        EXPECT_EQ(numbers.draws, c.decides ? 12 : 0) << c.name;
         EXPECT_EQ(game.chase.ChaseCol, c.chaseCol) << c.name;
         EXPECT_EQ(game.chase.ChaseRow, c.chaseRow) << c.name;
         for (const Actor& g : game.gs.Ghosts) {
@@ -419,7 +433,7 @@ TEST_F(GhostPassTest, GhostsGoInOrderAndChaseTheTargetTakenBeforeThePass) {
     // Ghost 1 chased (2, 11), not ghost 0's cell (4, 2), which was written into the pair first.
     EXPECT_EQ(g[1].Direction, DirDown);
     EXPECT_EQ(g[1].Y, 40);
-    EXPECT_EQ(platform.draws, 1);
+    EXPECT_EQ(numbers.draws, 1);
     // The pair holds the cell of the last aligned ghost; the target is unchanged.
     EXPECT_EQ(game.chase.ChaseCol, 3);
     EXPECT_EQ(game.chase.ChaseRow, 17);
@@ -513,7 +527,7 @@ class LongRunTest : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(LongRunTest, NoActorEverEntersAWallOrLeavesTheGrid) {
     FakePlatform platform; // the fixed-seed generator drives the ghosts
-    Game game(platform);
+    GameModel game(platform);
     GameState& gs = game.gs;
     GetParam().load(gs);
     gs.Player.X = (gs.StartCol - 1) * 32;

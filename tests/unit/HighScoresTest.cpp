@@ -14,36 +14,48 @@ namespace {
 const char* const kPrompt = "You made the Top 10 Scoring List! Enter your name for recording...";
 const char* const kNoScores = "There are no High Scores at this time.";
 
-// Also keeps the default text offered by the input box.
-class ScorePlatform : public FakePlatform {
+// Another's boxes, keeping the default text offered by the input box.
+class DefaultTextBoxes final : public Boxes {
   public:
+    explicit DefaultTextBoxes(Boxes& inner) : inner_(inner) {}
     std::vector<std::string> defaultTexts;
+    void MsgBox(const std::string& text, const std::string& title) override {
+        inner_.MsgBox(text, title);
+    }
     std::string InputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override {
         defaultTexts.push_back(defaultText);
-        return FakePlatform::InputBox(prompt, title, defaultText);
+        return inner_.InputBox(prompt, title, defaultText);
     }
+
+  private:
+    Boxes& inner_;
 };
 
 using Entries = std::vector<std::pair<std::int32_t, std::string>>;
 
 class HighScoresTest : public ::testing::Test {
   protected:
-    HighScoresTest() : game(platform) {}
+    HighScoresTest()
+        : game(Platform{platform, platform, platform, boxes, platform, platform, platform}) {}
 
+    // Entry n of the table as the test double's store holds it.
+    std::string& StoredScore(int n) {
+        return platform.store[std::string(kApp) + "/" + kScoresSection + "/" + ScoreKey(n)];
+    }
+    std::string& StoredName(int n) {
+        return platform.store[std::string(kApp) + "/" + kNamesSection + "/" + NameKey(n)];
+    }
     void Store(const Entries& entries) {
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            const std::string n = std::to_string(i + 1);
-            platform.store["Zibo/Top Scores/Score " + n] = std::to_string(entries[i].first);
-            platform.store["Zibo/Top Names/Name " + n] = entries[i].second;
+            StoredScore(static_cast<int>(i) + 1) = std::to_string(entries[i].first);
+            StoredName(static_cast<int>(i) + 1) = entries[i].second;
         }
     }
     Entries Stored() {
         Entries out;
         for (int i = 1; i <= 10; ++i) {
-            const std::string n = std::to_string(i);
-            out.emplace_back(ParseScoreText(platform.store["Zibo/Top Scores/Score " + n]),
-                             platform.store["Zibo/Top Names/Name " + n]);
+            out.emplace_back(ParseScoreText(StoredScore(i)), StoredName(i));
         }
         return out;
     }
@@ -54,7 +66,8 @@ class HighScoresTest : public ::testing::Test {
         RecordHighScore(game);
     }
 
-    ScorePlatform platform;
+    FakePlatform platform;
+    DefaultTextBoxes boxes{platform};
     Game game;
 };
 
@@ -62,7 +75,9 @@ class HighScoresTest : public ::testing::Test {
 Entries FullTable() {
     Entries e;
     for (int i = 1; i <= 10; ++i) {
-        e.emplace_back(1100 - i * 100, "P" + std::to_string(i));
+        std::string name = "P";
+        name += std::to_string(i);
+        e.emplace_back(1100 - i * 100, name);
     }
     return e;
 }
@@ -84,7 +99,7 @@ TEST_F(HighScoresTest, TheFirstGameTakesEntryOneAndTheTableShowsTenLines) {
     EXPECT_EQ(platform.dialogs[0].kind, "input");
     EXPECT_EQ(platform.dialogs[0].text, kPrompt);
     EXPECT_EQ(platform.dialogs[0].title, "Zibo");
-    EXPECT_EQ(platform.defaultTexts, std::vector<std::string>{""});
+    EXPECT_EQ(boxes.defaultTexts, std::vector<std::string>{""});
     EXPECT_EQ(platform.dialogs[1].kind, "msgbox");
     EXPECT_EQ(platform.dialogs[1].title, "Top 10 Scores");
     EXPECT_EQ(platform.dialogs[1].text, "1.\t\t1.234.567\t\tAnn  Lee\r\n"
@@ -98,7 +113,8 @@ TEST_F(HighScoresTest, TheFirstGameTakesEntryOneAndTheTableShowsTenLines) {
                                         "9.\t\t0\t\t\r\n"
                                         "10.\t\t0\t\t\r\n");
 
-    // All twenty values, entry by entry, each score before its name, as plain decimal text.
+    // All twenty values, entry by entry, each score before its name, as plain decimal text. The
+    // keys are written out: they are the store's format, which stored tables rely on.
     std::vector<std::string> expected;
     for (int i = 1; i <= 10; ++i) {
         expected.push_back("Zibo/Top Scores/Score " + std::to_string(i));

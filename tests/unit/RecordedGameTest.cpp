@@ -16,11 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "Bot.h"
 #include "game/Game.h"
 #include "platform/FakePlatform.h"
 #include "shell/Handlers.h"
+#include "shell/StartButton.h"
 #include "shell/Window.h"
-#include "tests/unit/Bot.h"
 
 namespace zibo {
 namespace {

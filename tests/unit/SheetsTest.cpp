@@ -197,10 +197,10 @@ TEST_P(SheetThemeTest, SheetsHoldTheirBandsAndSources) {
 
     // Which picture each sheet came from: frame 0 of band 0, key pixels turned black.
     auto sourceOfPlayer = [&](int frame) -> const Surface& {
-        if (game.gs.Theme == 2) {
+        if (game.gs.Theme == kFaceSet) {
             return stored.pGobSub[static_cast<std::size_t>(frame)];
         }
-        if (game.gs.Theme == 1) {
+        if (game.gs.Theme == kPenguinSet) {
             return stored.pFang[static_cast<std::size_t>(1 - frame)];
         }
         return stored.pGob[static_cast<std::size_t>(frame)];
@@ -223,7 +223,7 @@ TEST_P(SheetThemeTest, SheetsHoldTheirBandsAndSources) {
         const Surface& sheet = p.pGhost[g];
         ASSERT_EQ(sheet.Width(), 128);
         ASSERT_EQ(sheet.Height(), 96);
-        const Surface& src = game.gs.Theme == 2 ? stored.pGhostSub[g] : stored.pGhost[0];
+        const Surface& src = game.gs.Theme == kFaceSet ? stored.pGhostSub[g] : stored.pGhost[0];
         const Colour key = src.GetPixel(0, 0);
         for (int y = 0; y < 32; ++y) {
             for (int x = 0; x < 128; ++x) {
@@ -236,7 +236,7 @@ TEST_P(SheetThemeTest, SheetsHoldTheirBandsAndSources) {
                 ASSERT_EQ(sheet.GetPixel(x, y + 32), transparent ? kWhite : kBlack);
                 if (transparent) {
                     ASSERT_EQ(sheet.GetPixel(x, y + 64), kBlack);
-                } else if (game.gs.Theme == 2) {
+                } else if (game.gs.Theme == kFaceSet) {
                     // The colour negative, black where the negative is white.
                     const Colour negative = ~expected & 0xFFFFFFu;
                     ASSERT_EQ(sheet.GetPixel(x, y + 64), negative == kWhite ? kBlack : negative);
@@ -249,9 +249,9 @@ TEST_P(SheetThemeTest, SheetsHoldTheirBandsAndSources) {
     }
     // The default set brings its own pellet and power-up tiles.
     EXPECT_EQ(p.pPellet.Picture(),
-              game.gs.Theme == 2 ? stored.pPelletSub.Picture() : stored.pPellet.Picture());
+              game.gs.Theme == kFaceSet ? stored.pPelletSub.Picture() : stored.pPellet.Picture());
     EXPECT_EQ(p.pPowerUp.Picture(),
-              game.gs.Theme == 2 ? stored.pPowerUpSub.Picture() : stored.pPowerUp.Picture());
+              game.gs.Theme == kFaceSet ? stored.pPowerUpSub.Picture() : stored.pPowerUp.Picture());
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, SheetThemeTest,

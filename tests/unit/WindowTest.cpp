@@ -4,6 +4,7 @@
 #include "graphics/MazeDrawing.h"
 #include "platform/FakePlatform.h"
 #include "shell/Handlers.h"
+#include "shell/StartButton.h"
 #include "shell/Window.h"
 
 namespace zibo {

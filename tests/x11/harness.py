@@ -23,12 +23,66 @@ TITLE = "Zibo the Brolk Man"
 PANEL_GREY = (224, 224, 224)  # the options panel's face
 
 
+TWIPS_PER_PIXEL = 15  # on Xvfb's screen
+
+
+def read_panel_layout(path):
+    """The panel's layout table: {name: (parent, left, top, width, height)}, in twips from the
+    parent's top left corner."""
+    control = re.compile(r"PANEL_CONTROL\(([\w()]+), (\w+), (-?\d+), (-?\d+), (\d+), (\d+)\)")
+    layout = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("PANEL_CONTROL"):
+                match = control.match(line)
+                if not match:
+                    raise ValueError(f"{path}: a line the tests cannot read: {line.strip()}")
+                name, parent, *numbers = match.groups()
+                layout[name] = (parent, *map(int, numbers))
+    return layout
+
+
+PANEL_LAYOUT = read_panel_layout(os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                              os.pardir, os.pardir, "shell", "PanelLayout.def"))
+
+
+def _client_twips(name):
+    """A control's left, top, width and height in twips from the client's top left corner."""
+    parent, left, top, width, height = PANEL_LAYOUT[name]
+    while parent != "window":
+        parent, parent_left, parent_top, _, _ = PANEL_LAYOUT[parent]
+        left, top = left + parent_left, top + parent_top
+    return left, top, width, height
+
+
+def panel_rect(name):
+    """A control's left, top, width and height in twips from the panel's top left corner."""
+    left, top, width, height = _client_twips(name)
+    panel_left, panel_top, _, _ = _client_twips("fraOptions")
+    return left - panel_left, top - panel_top, width, height
+
+
 def panel_point(x_twips, y_twips):
-    """A point of the panel, in client pixels (the panel sits 120 twips left of the client)."""
-    return round((x_twips - 120) / 15), round(y_twips / 15)
+    """A point of the panel, given in twips from the panel's top left corner, in client pixels."""
+    panel_left, panel_top, _, _ = _client_twips("fraOptions")
+    return (round((x_twips + panel_left) / TWIPS_PER_PIXEL),
+            round((y_twips + panel_top) / TWIPS_PER_PIXEL))
 
 
-START_BUTTON = panel_point(240 + 4680 + 1200, 2760 + 1680 + 180)  # "Start the Fight"
+def panel_box(name):
+    """A control's left, top, right and bottom edges in client pixels (right and bottom just
+    outside it)."""
+    left, top, width, height = panel_rect(name)
+    return (*panel_point(left, top), *panel_point(left + width, top + height))
+
+
+def panel_centre(name):
+    """The middle of a control, in client pixels."""
+    left, top, width, height = panel_rect(name)
+    return panel_point(left + width // 2, top + height // 2)
+
+
+START_BUTTON = panel_centre("pbOK")  # "Start the Fight"
 
 
 class Shot:

@@ -8,7 +8,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
-from harness import panel_point  # noqa: E402
+from harness import panel_centre  # noqa: E402
 from test_game import start_game  # noqa: E402
 
 GREY = harness.PANEL_GREY
@@ -101,7 +101,7 @@ def huge_resize_on_the_panel(d, program):
     d.request_size(32767, 32767)
     time.sleep(1.5)
     # The panel still answers: its help button opens help.
-    d.click(*panel_point(240 + 6480 + 247, 2760 + 240 + 187))
+    d.click(*panel_centre("Command5"))
     d.answer_box(d.wait_box("Zibo"), "Return")
 
 
@@ -164,7 +164,7 @@ def test_the_pictures_boxes_show_no_icons(program):
     with harness.Display(wm="openbox") as d:
         d.start(program, extra_env=harness.ICON_THEME)
         d.wait_painted(4, 4, GREY)
-        d.click(*panel_point(480 + 600, 120 + 500))  # the left picture
+        d.click(*panel_centre("Image2"))  # the left picture
         box = d.wait_box(harness.TITLE)
         time.sleep(0.3)
         harness.assert_no_icons(d.screenshot("picture_box"), d.geometry(box), "the picture's box")

@@ -8,7 +8,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
-from harness import CELL, panel_point  # noqa: E402
+from harness import CELL, panel_box  # noqa: E402
 from test_game import START_CAPTION, start_game  # noqa: E402
 
 GREY = harness.PANEL_GREY
@@ -174,21 +174,10 @@ def test_the_end_of_a_game(program):
             assert d.stored_names()[0] == "Tester", d.stored_names()
 
 
-# The options panel against its twip positions: the "Maze Size" frame's line near its top,
-# with the help button inside; the link lines clear of both pictures; no text at its
-# control's edge.
-FRAME = (240, 2760, 7335, 2175)
-HELP_BUTTON = (240 + 6480, 2760 + 240, 495, 375)
-PICTURE_LEFT = (480, 120, 1215, 1095)
-PICTURE_RIGHT = (6240, 120, 1215, 1095)
-LINKS = [(1200, top, 5535, 255) for top in (360, 720, 1080)]
-OPTIONS = [(240 + 120, 2760 + 360, 4335, 195), (240 + 120, 2760 + 720, 3375, 195)]
-
-
-def panel_rect(left, top, width, height):
-    x0, y0 = panel_point(left, top)
-    x1, y1 = panel_point(left + width, top + height)
-    return x0, y0, x1, y1
+# The options panel against its layout: the "Maze Size" frame's line near its top, with the
+# help button inside; the link lines clear of both pictures; no text at its control's edge.
+LINKS = ["Label9", "Label11", "Label3"]
+OPTIONS = ["optMazeSize(0)", "optMazeSize(1)"]
 
 
 def dark(p):
@@ -207,31 +196,39 @@ def test_the_panel_keeps_to_its_places(program):
 
         # The frame's line: the first row below the frame's top that differs from the face,
         # looked for in a column right of the caption and left of the help button.
-        fx0, fy0, fx1, _ = panel_rect(*FRAME)
+        fx0, fy0, fx1, _ = panel_box("fraMazeSize")
         column = (fx0 + fx1) // 2
         line = next(py for py in range(fy0, fy0 + 30) if at(column, py) != GREY)
         assert 4 <= line - fy0 <= 9, f"the frame's line lies {line - fy0} px below its top"
         # The help button starts below the line, with the face between them.
-        hx0, hy0, hx1, hy1 = panel_rect(*HELP_BUTTON)
+        hx0, hy0, hx1, hy1 = panel_box("Command5")
         assert hy0 > line + 2, (hy0, line)
         assert at((hx0 + hx1) // 2, line + 1) == GREY or at((hx0 + hx1) // 2, hy0 - 2) == GREY
         assert all(at(px, hy0 - 2) != at(px, line) for px in range(hx0 + 4, hx1 - 4)), \
             "the frame's line runs through the help button"
 
         # The link lines keep clear of both pictures: no blue text in the 3 pixels beside them.
-        left_edge = panel_rect(*PICTURE_LEFT)[2]
-        right_edge = panel_rect(*PICTURE_RIGHT)[0]
+        left_edge = panel_box("Image2")[2]
+        right_edge = panel_box("Image1")[0]
         beside = list(range(left_edge, left_edge + 3)) + list(range(right_edge - 3, right_edge))
         for link in LINKS:
-            _, ly0, _, ly1 = panel_rect(*link)
+            _, ly0, _, ly1 = panel_box(link)
             xs = [px for px in beside for py in range(ly0, ly1) if at(px, py) != GREY]
             assert not xs, f"link {link} reaches a picture at x {xs[:3]}"
 
         # Each option's text ends clear of its control's right edge.
         for option in OPTIONS:
-            ox0, oy0, ox1, oy1 = panel_rect(*option)
+            ox0, oy0, ox1, oy1 = panel_box(option)
             text = [px for px in range(ox0, ox1 + 4) for py in range(oy0, oy1) if dark(at(px, py))]
             assert text and max(text) <= ox1 - 3, (option, max(text), ox1)
+
+        # The note that a gamepad plays too: two lines of text left of the start button, clear
+        # of it.
+        gx0, gy0, gx1, gy1 = panel_box("lblGamepads")
+        rows = sorted({py for px in range(gx0, gx1) for py in range(gy0, gy1) if dark(at(px, py))})
+        assert rows and rows[-1] - rows[0] >= 12, rows
+        assert max(px for px in range(gx0, gx1) for py in rows if dark(at(px, py))) \
+            < panel_box("pbOK")[0] - 3
         d.close_window()
         assert d.wait_exit() == 0
 

@@ -8,14 +8,14 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
-from harness import panel_point  # noqa: E402
+from harness import panel_centre  # noqa: E402
 from test_game import START_CAPTION, START_CUE_SECONDS, find_exact, score, start_game  # noqa: E402
 
 GREY = harness.PANEL_GREY
 
 
 
-HELP_BUTTON = panel_point(240 + 6480 + 247, 2760 + 240 + 187)
+HELP_BUTTON = panel_centre("Command5")
 
 
 def close_box(d, box):

@@ -13,7 +13,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
-from harness import panel_point  # noqa: E402
+from harness import panel_box, panel_centre  # noqa: E402
 
 GREY = harness.PANEL_GREY
 TITLES = ["Ghost Town Shuffle", "Interview: Dex on Radio and Chiptunes",
@@ -23,13 +23,13 @@ TITLES = ["Ghost Town Shuffle", "Interview: Dex on Radio and Chiptunes",
 
 
 
-COMBO_TEXT = panel_point(1560 + 1500, 2400 + 150)
-COMBO_ARROW = panel_point(1560 + 3735 - 120, 2400 + 150)
-PLAY = panel_point(5400 + 187, 2400 + 127)
-STOP = panel_point(5880 + 187, 2400 + 127)
-LINKS = [panel_point(1200 + 2767, top + 127) for top in (360, 720, 1080)]
-IMAGE1 = panel_point(6240 + 600, 120 + 540)
-IMAGE2 = panel_point(480 + 600, 120 + 540)
+COMBO_TEXT = panel_centre("Combo1")
+COMBO_ARROW = (panel_box("Combo1")[2] - 8, COMBO_TEXT[1])  # 8 pixels in from its right edge
+PLAY = panel_centre("Command3")
+STOP = panel_centre("Command4")
+LINKS = [panel_centre(name) for name in ("Label9", "Label11", "Label3")]
+IMAGE1 = panel_centre("Image1")
+IMAGE2 = panel_centre("Image2")
 
 
 def held_tracks(pid):

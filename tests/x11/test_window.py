@@ -6,7 +6,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
-from harness import panel_point  # noqa: E402
+from harness import panel_box  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 GREY = harness.PANEL_GREY
@@ -26,10 +26,13 @@ def test_panel_shows_and_closing_ends_the_program(program):
         assert shot.at(x + 4, y + 4) == GREY, shot.at(x + 4, y + 4)
         assert shot.at(x + w - 4, y + h - 4) == GREY, shot.at(x + w - 4, y + h - 4)
         # The heading's text is dark on grey; the links are blue.
-        lx, ly = panel_point(1200, 0)
-        heading = {shot.at(x + lx + i, y + ly + j) for i in range(0, 369) for j in range(17)}
+        def colours(name):
+            x0, y0, x1, y1 = panel_box(name)
+            return {shot.at(x + px, y + py) for px in range(x0, x1) for py in range(y0, y1)}
+
+        heading = colours("Label1")
         assert any(max(p) < 100 for p in heading), "no heading text"
-        link = {shot.at(x + lx + i, y + 24 + j) for i in range(0, 369) for j in range(17)}
+        link = colours("Label9")
         assert any(p[2] > 200 and p[0] < 80 and p[1] < 80 for p in link), "no blue link text"
         d.close_window()
         assert d.wait_exit() == 0
@@ -39,7 +42,8 @@ def test_start_with_large_maze_draws_level_one(program):
     with harness.Display() as d:
         d.start(program)
         d.wait_painted(4, 4, GREY)
-        d.click(*panel_point(240 + 120 + 6 * 15, 2760 + 720 + 6 * 15))  # "Large"
+        large_x, large_y, _, _ = panel_box("optMazeSize(1)")
+        d.click(large_x + 6, large_y + 6)  # "Large"
         d.click(*harness.START_BUTTON)
         d.wait_for(lambda: d.geometry()[2] >= 992 and d.geometry()[3] >= 704, 10,
                    "the window to take the large maze's size")

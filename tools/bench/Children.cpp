@@ -1,4 +1,4 @@
-#include "tools/bench/Children.h"
+#include "Children.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -12,9 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "FrameTiming.h"
 #include "shell/Music.h"
 #include "shell/qt/ProgramWindow.h"
-#include "tools/bench/FrameTiming.h"
 
 extern char** environ;
 

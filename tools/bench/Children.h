@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/bench/Usage.h"
+#include "Usage.h"
 
 namespace bench {
 

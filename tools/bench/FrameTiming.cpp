@@ -1,4 +1,4 @@
-#include "tools/bench/FrameTiming.h"
+#include "FrameTiming.h"
 
 #include <QTimer>
 #include <cmath>
@@ -8,6 +8,8 @@
 #include "game/FrameLoop.h"
 #include "game/Ghosts.h"
 #include "game/Maze.h"
+#include "game/PlayGame.h"
+#include "game/Rules.h"
 #include "graphics/ActorDrawing.h"
 #include "graphics/MazeDrawing.h"
 #include "shell/Window.h"
@@ -108,14 +110,10 @@ Level PlayLevel(zibo::Game& game, TimedPlatform& timed, std::int16_t level, int 
                 const long& paints) {
     zibo::GameState& gs = game.gs;
     gs.Level = level;
-    gs.Speed = static_cast<std::int16_t>(13 + level);
+    gs.Speed = zibo::SpeedOfLevel(level);
     gs.SizeLock = false;
-    zibo::LoadSmallMaze(gs);
-    gs.PelletsEaten = 0;
-    zibo::CopyLevelWallTile(game);
-    zibo::SizeWindowToMaze(game);
-    game.platform.DoEvents();
-    gs.SizeLock = true;
+    gs.LargeMaze = false;
+    zibo::BuildLevel(game);
 
     gs.QuitRequested = false;
     bool timeUp = false;
@@ -128,26 +126,11 @@ Level PlayLevel(zibo::Game& game, TimedPlatform& timed, std::int16_t level, int 
     std::vector<Run>& runs = result.runs;
     result.from = ReadUsage();
     while (!timeUp) {
-        gs.Dying = false;
-        gs.LevelDone = false;
+        zibo::StartLife(game);
         gs.QuitRequested = false;
         gs.Paused = false;
-        gs.PowerTimer = 0;
-        gs.Blink = false;
-        gs.GhostValue = 200;
         gs.Lives = 0; // a catch then ends the run without the pause for a lost life
-        gs.Player = zibo::Actor{};
-        gs.Player.X = (gs.StartCol - 1) * 32;
-        gs.Player.Y = (gs.StartRow - 1) * 32;
-        zibo::PlaceGhosts(gs);
-        for (zibo::Actor& ghost : gs.Ghosts) {
-            ghost.Scared = false;
-        }
-        zibo::DrawMaze(game);
-        zibo::DrawActor(game, gs.Player, zibo::kPlayerIndex);
-        for (std::int16_t i = 0; i < 4; ++i) {
-            zibo::DrawActor(game, gs.Ghosts[static_cast<std::size_t>(i)], i);
-        }
+        zibo::DrawEverything(game);
 
         runs.emplace_back();
         const Usage before = ReadUsage();

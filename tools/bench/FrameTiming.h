@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "Usage.h"
 #include "game/Game.h"
 #include "platform/qt/QtPlatform.h"
-#include "tools/bench/Usage.h"
 
 namespace bench {
 
@@ -38,7 +38,7 @@ struct Run {
 // Passes every call on to the real platform and notes when each frame starts, when its wait
 // starts, and the tick its period is counted from. Calls made from event handlers inside a pump
 // are not frame steps and are only passed on.
-class TimedPlatform final : public zibo::Platform {
+class TimedPlatform final : public zibo::Events, public zibo::GameWindow {
   public:
     explicit TimedPlatform(zibo::QtPlatform& inner) : p_(inner) {}
 
@@ -130,37 +130,11 @@ class TimedPlatform final : public zibo::Platform {
         }
     }
 
-    bool FileExists(const std::string& path) override { return p_.FileExists(path); }
-    void PlayWave(const std::string& path, bool wait) override { p_.PlayWave(path, wait); }
-    void MusicSetFile(const std::string& path) override { p_.MusicSetFile(path); }
-    void MusicOpen() override { p_.MusicOpen(); }
-    void MusicPlay() override { p_.MusicPlay(); }
-    void MusicStop() override { p_.MusicStop(); }
-    void MusicClose() override { p_.MusicClose(); }
-    bool MusicPlaying() const override { return p_.MusicPlaying(); }
-    void MsgBox(const std::string& text, const std::string& title) override {
-        p_.MsgBox(text, title);
+    // The real platform with this one's clock and window in their place.
+    zibo::Platform Services() {
+        const zibo::Platform real = p_.Services();
+        return {*this, *this, real.audio, real.boxes, real.store, real.files, real.numbers};
     }
-    std::string InputBox(const std::string& prompt, const std::string& title,
-                         const std::string& defaultText) override {
-        return p_.InputBox(prompt, title, defaultText);
-    }
-    std::string GetSetting(const std::string& app, const std::string& section,
-                           const std::string& key, const std::string& defaultValue) override {
-        return p_.GetSetting(app, section, key, defaultValue);
-    }
-    void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
-                     const std::string& value) override {
-        p_.SaveSetting(app, section, key, value);
-    }
-    void UpdateSettings(const std::string& app, const std::function<void()>& change) override {
-        p_.UpdateSettings(app, change);
-    }
-    void OpenUrl(const std::string& url) override { p_.OpenUrl(url); }
-    std::string AppPath() override { return p_.AppPath(); }
-    void Randomize() override { p_.Randomize(); }
-    float Rnd() override { return p_.Rnd(); }
-    std::string FormatNumber(std::int64_t value) override { return p_.FormatNumber(value); }
 
   private:
     enum class State { Off, RunStart, Working, Waiting };

@@ -1,4 +1,4 @@
-#include "tools/bench/Usage.h"
+#include "Usage.h"
 
 #include <chrono>
 #include <cstdio>

@@ -19,7 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "tools/bench/Usage.h"
+#include "Usage.h"
 
 namespace {
 

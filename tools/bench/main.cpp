@@ -27,14 +27,15 @@
 #include <string>
 #include <sys/resource.h>
 
+#include "Children.h"
+#include "FrameTiming.h"
+#include "Usage.h"
+#include "game/Cues.h"
 #include "game/FrameLoop.h"
 #include "game/Ghosts.h"
 #include "graphics/Sheets.h"
+#include "platform/Version.h"
 #include "shell/Handlers.h"
-#include "shell/Sound.h"
-#include "tools/bench/Children.h"
-#include "tools/bench/FrameTiming.h"
-#include "tools/bench/Usage.h"
 
 namespace {
 
@@ -172,19 +173,19 @@ int main(int argc, char** argv) {
     const bench::Startup emptyWindow = bench::MeasureStartup(false, 7);
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zibo the Brolk Man"));
+    QApplication::setApplicationName(QString::fromUtf8(zibo::kTitle));
     zibo::QtPlatform real;
     bench::TimedPlatform timed(real);
-    zibo::Game game(timed);
+    zibo::Game game(timed.Services());
     zibo::FormHandlers handlers(game);
     timed.SetHandlers(&handlers);
     PaintCounter paints;
     real.Window()->installEventFilter(&paints);
 
     zibo::GameState& gs = game.gs;
-    gs.Theme = 2;
+    gs.Theme = zibo::kFaceSet;
     gs.SoundOn = false;
-    timed.Randomize();
+    game.platform.numbers.Randomize();
     gs.Speed = 14;
     zibo::PrepareSheets(game);
     zibo::DealSmartness(game);
@@ -249,7 +250,7 @@ int main(int argc, char** argv) {
     Rates pausedPad;
     bool hasPad = false;
     {
-        real.Audio(); // the module, and the pads with it
+        real.Sound(); // the module, and the pads with it
         VirtualPad pad;
         hasPad = pad.Attached();
         timed.DoEvents(); // the platform sees the pad
@@ -270,7 +271,7 @@ int main(int argc, char** argv) {
     real.Window()->showNormal();
     timed.DoEvents();
     const Usage cueFrom = bench::ReadUsage();
-    zibo::PlaySoundFile(game, timed.AppPath() + zibo::kStartCue, true);
+    zibo::PlaySoundFile(game, game.platform.files.AppPath() + zibo::kStartCue, true);
     const Rates cue = bench::Between(cueFrom, bench::ReadUsage());
 
     // The floor and the panel, each in a process of its own.

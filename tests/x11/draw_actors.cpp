@@ -9,10 +9,11 @@
 #include <string>
 
 #include "game/Game.h"
-#include "game/Maze.h"
+#include "game/PlayGame.h"
 #include "graphics/ActorDrawing.h"
 #include "graphics/MazeDrawing.h"
 #include "graphics/Sheets.h"
+#include "platform/Version.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/Handlers.h"
 #include "shell/Window.h"
@@ -48,16 +49,16 @@ zibo::Actor Placed(std::int32_t x, std::int32_t y, std::int32_t direction, bool 
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zibo the Brolk Man"));
+    QApplication::setApplicationName(QString::fromUtf8(zibo::kTitle));
 
     zibo::QtPlatform platform;
     zibo::Game game(platform);
     zibo::FormHandlers handlers(game);
     platform.SetHandlers(&handlers);
-    platform.SetCaption("Zibo the Brolk Man");
+    platform.SetCaption(zibo::kTitle);
 
     zibo::GameState& gs = game.gs;
-    gs.Theme = 2;
+    gs.Theme = zibo::kFaceSet;
     gs.Level = 1;
     zibo::PrepareSheets(game);
     if (const char* dir = std::getenv("ZIBO_SHEETS_DIR")) {
@@ -72,10 +73,7 @@ int main(int argc, char** argv) {
 
     platform.ShowWindow();
     platform.DoEvents();
-    zibo::LoadSmallMaze(gs);
-    zibo::CopyLevelWallTile(game);
-    zibo::SizeWindowToMaze(game);
-    platform.DoEvents();
+    zibo::BuildLevel(game);
     gs.SizeLock = true;
 
     // Row 9 of the small maze; the player on its blank start cell (13, 9). Ghost 0 half over the
@@ -88,11 +86,7 @@ int main(int argc, char** argv) {
     // Paused, so that a repaint from the window system draws the actors again.
     gs.Paused = true;
 
-    zibo::DrawMaze(game);
-    zibo::DrawActor(game, gs.Player, zibo::kPlayerIndex);
-    for (std::int16_t i = 0; i < 4; ++i) {
-        zibo::DrawActor(game, gs.Ghosts[static_cast<std::size_t>(i)], i);
-    }
+    zibo::DrawEverything(game);
     while (!gs.QuitRequested && !platform.WindowClosed()) {
         platform.WaitEvents();
     }

@@ -1,9 +1,9 @@
 #pragma once
-// The game's sound cues: WAV files in the program's folder.
+// The game's sound cues: WAV files in the program's folder, played at moments of the game.
 
 #include <string>
 
-#include "game/Game.h"
+#include "game/Model.h"
 
 namespace zibo {
 
@@ -15,6 +15,6 @@ inline constexpr const char* kGhostEatenCue = "\\Data4.dat";
 inline constexpr const char* kExtraLifeCue = "\\Data5.dat";
 
 // Plays one cue file, waiting for its end or not. A missing file is skipped silently.
-void PlaySoundFile(Game& game, const std::string& path, bool wait);
+void PlaySoundFile(GameModel& game, const std::string& path, bool wait);
 
 } // namespace zibo
