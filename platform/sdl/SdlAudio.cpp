@@ -103,16 +103,19 @@ SdlAudio::~SdlAudio() {
     if (closer_.joinable()) {
         closer_.join();
     }
+    // Whoever listens for the music's end may be going away with this: halting the music now
+    // tells no one.
+    if (gMusicFinished == &musicFinished_) {
+        gMusicFinished = nullptr;
+    }
     if (open_) {
+        Mix_HookMusicFinished(nullptr);
         CloseMusic();
         StopCue();
         CloseDevice();
     }
     if (beep_ != nullptr) {
         Mix_FreeChunk(beep_);
-    }
-    if (gMusicFinished == &musicFinished_) {
-        gMusicFinished = nullptr;
     }
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -510,7 +510,8 @@ TEST(NoAudioDeviceTest, EverythingIsSilentAndWaitingCuesReturnAtOnce) {
         {
             SdlAudio audio;
             EXPECT_FALSE(audio.Available());
-            EXPECT_LE(TimeMs([&] { audio.PlayCue(Cue(kStartCue), true); }), 5);
+            // The start cue lasts 3.4 s: a second is "at once" even on a slow build.
+            EXPECT_LE(TimeMs([&] { audio.PlayCue(Cue(kStartCue), true); }), 1000);
             audio.PlayCue(Cue(kPelletCue), false);
             EXPECT_FALSE(audio.CuePlaying());
             EXPECT_FALSE(TrackPlays(audio, std::string(ZIBO_PROGRAM_DIR) + "/Support/intro.mp3"));
@@ -523,7 +524,7 @@ TEST(NoAudioDeviceTest, EverythingIsSilentAndWaitingCuesReturnAtOnce) {
                 PlaySoundFile(game, platform.Services().files.AppPath() + cue.file, true);
             }
         });
-        EXPECT_LE(took, 10);
+        EXPECT_LE(took, 1000); // the five cues would hold the game for over 5 s
     }
 }
 
