@@ -20,7 +20,7 @@ ctest --test-dir build --output-on-failure -j2
 # leaks listed (and explained) in tests/sanitizers/lsan.supp.
 logs=$PWD/build-asan/sanitizer-reports
 sanitized() {
-  ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:log_path=$logs/asan" \
+  ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:log_path=$logs/asan${ASAN_UNWIND:-}" \
   LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0" \
   UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1:log_path=$logs/ubsan" \
     "$@"
@@ -34,7 +34,12 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIBO_WERRO
 status=0
 sanitized cmake --build build-asan || status=$?
 if [ $status -eq 0 ]; then
-  sanitized ctest --test-dir build-asan --output-on-failure -E x11_test_waiting || status=$?
+  sanitized ctest --test-dir build-asan --output-on-failure -E "x11|install" || status=$?
+  # The real program with full stack unwinding: Qt's own libraries keep no frame pointers, and
+  # only a full stack of an allocation shows which library made it (tests/sanitizers/lsan.supp).
+  # It costs little in a program that mostly waits.
+  ASAN_UNWIND=":fast_unwind_on_malloc=0" sanitized ctest --test-dir build-asan \
+    --output-on-failure -R "x11|install" -E x11_test_waiting || status=$?
 fi
 if [ -n "$(ls -A "$logs")" ]; then
   echo "Sanitizer reports:"
