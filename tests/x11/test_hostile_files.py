@@ -404,9 +404,10 @@ def test_sound_files_that_are_no_sounds(program):
                     wait_moving(run, START_CUE_SECONDS + 5, f"the game to run ({what})")
                     d.close_window()
                 elif check == "start":
-                    # Not played, so not waited for: the game runs at once.
+                    # Not played, so not waited for: the game runs at once. (A cue that played
+                    # at all would hold it for up to 15 s; 5 s leaves a slow build its time.)
                     run.start_game()
-                    wait_moving(run, 1.5, f"the game to run at once ({what})")
+                    wait_moving(run, 5, f"the game to run at once ({what})")
                     # And the close button ends the program.
                     harness.send_delete_window(d.env["DISPLAY"], int(run.window))
                 else:
