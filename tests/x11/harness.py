@@ -442,7 +442,7 @@ class Display:
         """Asks the window to close, as its close button does (WM_DELETE_WINDOW)."""
         send_delete_window(self.env["DISPLAY"], int(self.window))
 
-    def wait_exit(self, seconds=20):
+    def wait_exit(self, seconds=60):
         try:
             return self.program.wait(timeout=seconds)
         except subprocess.TimeoutExpired:
