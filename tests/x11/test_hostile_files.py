@@ -404,10 +404,12 @@ def test_sound_files_that_are_no_sounds(program):
                     wait_moving(run, START_CUE_SECONDS + 5, f"the game to run ({what})")
                     d.close_window()
                 elif check == "start":
-                    # Not played, so not waited for: the game runs at once. (A cue that played
-                    # at all would hold it for up to 15 s; 5 s leaves a slow build its time.)
+                    # Not played, so not waited for: the game runs without the pause a cue
+                    # would make. A cue that played at all would hold it for its 15 s; a
+                    # sanitizer build with full stack unwinding takes seconds to load the sound
+                    # before the first frame, so the wait stops short of those 15 s.
                     run.start_game()
-                    wait_moving(run, 5, f"the game to run at once ({what})")
+                    wait_moving(run, 12, f"the game to run at once ({what})")
                     # And the close button ends the program.
                     harness.send_delete_window(d.env["DISPLAY"], int(run.window))
                 else:
