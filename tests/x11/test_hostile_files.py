@@ -406,8 +406,8 @@ def test_sound_files_that_are_no_sounds(program):
                 elif check == "start":
                     # Not played, so not waited for: the game runs without the pause a cue
                     # would make. A cue that played at all would hold it for its 15 s; a
-                    # sanitizer build with full stack unwinding takes seconds to load the sound
-                    # before the first frame, so the wait stops short of those 15 s.
+                    # sanitizer build may take seconds to load the sound before the first frame,
+                    # so the wait stops short of those 15 s.
                     run.start_game()
                     wait_moving(run, 12, f"the game to run at once ({what})")
                     # And the close button ends the program.
