@@ -12,6 +12,20 @@
 
 namespace zibo {
 
+// The five cue files in the program folder app, each with its real length in milliseconds, so
+// that waiting cues hold the virtual clock as long as they hold a player.
+inline void GiveCueFiles(FakePlatform& platform, const std::string& app) {
+    const std::pair<const char*, std::int32_t> cues[] = {{"\\Data1.dat", 3390},
+                                                         {"\\Data2.dat", 60},
+                                                         {"\\Data3.dat", 1650},
+                                                         {"\\Data4.dat", 500},
+                                                         {"\\Data5.dat", 1050}};
+    for (auto [name, ms] : cues) {
+        platform.files[app + name] = true;
+        platform.waveLengthMs[app + name] = ms;
+    }
+}
+
 // Steers the player along the shortest path to the nearest pellet through cells that no ghost
 // can reach soon, and turns back or flees when a ghost that is not scared comes close.
 class Bot {

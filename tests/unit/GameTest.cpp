@@ -30,15 +30,7 @@ class GameTest : public ::testing::Test {
     GameTest() : game(platform), handlers(game) {
         platform.SetHandlers(&handlers);
         platform.appPath = kApp;
-        const std::pair<const char*, std::int32_t> cues[] = {{"\\Data1.dat", 3390},
-                                                             {"\\Data2.dat", 60},
-                                                             {"\\Data3.dat", 1650},
-                                                             {"\\Data4.dat", 500},
-                                                             {"\\Data5.dat", 1050}};
-        for (auto [name, ms] : cues) {
-            platform.files[kApp + name] = true;
-            platform.waveLengthMs[kApp + name] = ms;
-        }
+        GiveCueFiles(platform, kApp);
         // A safety net: no test game runs for more than two virtual hours.
         platform.At(2 * 3600 * 1000, [this] { platform.CloseWindow(); });
     }

@@ -81,15 +81,7 @@ std::vector<Frame> Play(std::uint32_t seed, const std::vector<Frame>* record,
     FormHandlers handlers(game);
     platform.SetHandlers(&handlers);
     platform.appPath = kApp;
-    const std::pair<const char*, std::int32_t> cues[] = {{"\\Data1.dat", 3390},
-                                                         {"\\Data2.dat", 60},
-                                                         {"\\Data3.dat", 1650},
-                                                         {"\\Data4.dat", 500},
-                                                         {"\\Data5.dat", 1050}};
-    for (auto [name, ms] : cues) {
-        platform.files[kApp + name] = true;
-        platform.waveLengthMs[kApp + name] = ms;
-    }
+    GiveCueFiles(platform, kApp);
     platform.randomSeed = seed;
     platform.inputAnswers = {"Recorded"};
     platform.At(2 * 3600 * 1000, [&] { platform.CloseWindow(); }); // a safety net
