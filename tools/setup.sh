@@ -11,6 +11,10 @@ packages=(
   desktop-file-utils x11-utils twm openbox
   lintian appstream groff-base  # the install test checks the package, metadata and manual page
   gdb  # the soak test prints the threads of a program that stopped answering
+  qt6-wayland weston  # the game on Wayland, and its test under weston
+  x11-xkb-utils libxkbcommon-dev  # keyboard layouts: setxkbmap, and the Latin letter of a key
+  at-spi2-core dbus-x11 python3-pyatspi  # what a screen reader reads, in the accessibility test
+  qt6-l10n-tools qt6-translations-l10n locales  # translations: lupdate, lrelease, Qt's own, locales
 )
 
 missing=()
