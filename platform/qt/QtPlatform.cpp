@@ -375,6 +375,9 @@ std::string QtPlatform::Caption() const {
 void QtPlatform::ShowWindow() {
     if (!window_->isVisible() && !closed_) {
         window_->show();
+        // Without a window manager nobody else gives the new window the keyboard; with one,
+        // this is what it does anyway. (The toolkit asks once the window is mapped.)
+        window_->activateWindow();
     }
 }
 
