@@ -14,6 +14,7 @@
 #include <new>
 
 #include "platform/Version.h"
+#include "platform/qt/NoMaximise.h"
 #include "platform/qt/QtBoxes.h"
 #include "platform/qt/SoundModule.h"
 
@@ -374,6 +375,7 @@ std::string QtPlatform::Caption() const {
 
 void QtPlatform::ShowWindow() {
     if (!window_->isVisible() && !closed_) {
+        OfferNoMaximise(*window_);
         window_->show();
         // Without a window manager nobody else gives the new window the keyboard; with one,
         // this is what it does anyway. (The toolkit asks once the window is mapped.)
