@@ -371,7 +371,7 @@ def test_debian_package(build):
             "dpkg-deb", "-f", deb, "Package", "Version", "Section", "Depends").splitlines())
         assert fields["Package"] == "zibo", fields
         assert fields["Section"] == "games", fields
-        for library in ("libqt6widgets6", "libsdl2-mixer"):
+        for library in ("libqt6widgets6", "libsdl2-mixer", "qt6-wayland"):
             assert library in fields["Depends"], fields
         check_dependencies(fields["Depends"])
         lintian(deb)
