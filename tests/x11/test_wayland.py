@@ -64,7 +64,10 @@ def test_a_game_on_wayland(program):
         def standing_still():
             first = maze()
             time.sleep(0.5)
-            return maze() == first and (time.sleep(0.5) or maze() == first)
+            if maze() != first:
+                return False
+            time.sleep(0.5)
+            return maze() == first
 
         d.wait_for(moving, 15, "the ghosts to move")  # after the start cue
         d.key("p")
@@ -90,8 +93,8 @@ def test_a_game_on_wayland(program):
             said = f.read()
         # Native Wayland throughout: no word of another platform or a missing plugin.
         own = [line for line in said.splitlines() if not re.match(r"\[\s*\d+\.\d+\]", line)]
-        assert not [line for line in own if re.search(r"qt\.qpa|xcb|xwayland|plugin", line, re.I)], \
-            own
+        other = re.compile(r"qt\.qpa|xcb|xwayland|plugin", re.I)
+        assert not [line for line in own if other.search(line)], "\n".join(own)
         # The game window is the first toplevel; both boxes are its children.
         toplevels = re.findall(r"get_toplevel\(new id xdg_toplevel@(\d+)\)", said)
         parents = re.findall(r"xdg_toplevel@(\d+)\.set_parent\(xdg_toplevel@(\d+)\)", said)

@@ -8,7 +8,6 @@ platform), with no X display in its environment."""
 import os
 import re
 import subprocess
-import time
 
 import harness
 
@@ -74,8 +73,10 @@ class Weston(harness.Display):
             if not found or not os.path.exists(os.path.join(runtime, self.socket)):
                 return None
             self.compositor = found.group(1)
-            # The shell has drawn its background: weston is ready for clients.
-            return self.compositor if self.output_shot("weston").at(OUTPUT[0] - 5, OUTPUT[1] - 5) == BACKGROUND else None
+            # The shell has drawn its background (away from the pointer in the corner):
+            # weston is ready for clients.
+            corner = self.output_shot("weston").at(OUTPUT[0] - 5, OUTPUT[1] - 5)
+            return self.compositor if corner == BACKGROUND else None
         self.wait_for(ready, 30, "weston")
         # Weston's X window takes the X keyboard focus (no window manager runs): xdotool's
         # keys reach it, and through it the Wayland window with weston's focus.
