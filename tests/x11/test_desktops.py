@@ -68,42 +68,41 @@ def transient_for(d, window):
     return int(out.rsplit("#", 1)[1], 16) if "#" in out else None
 
 
-def on_the_panel(d):
+def the_panel(d):
     return d.window
 
 
-def in_a_game(d):
+def the_game(d):
     d.click(*harness.START_BUTTON)
     d.wait_for(lambda: d.caption() == START_CAPTION, 10, "the status line")
     d.wait_for(lambda: d.geometry()[2] >= 24 * harness.CELL, 10, "the maze's size")
     return d.window
 
 
-def help_box(d):
-    in_a_game(d)
+def the_help_box(d):
     d.focus()
     d.key("F1")
     return d.wait_box("Zibo", seconds=15)
 
 
-def top10_box(d):
-    d.seed_scores([(9000, "Ann"), (8000, "Bob")])
-    in_a_game(d)
+def the_top10_box(d):
     d.focus()
     d.key("F3")
     return d.wait_box("Top 10 Scores", seconds=15)
 
 
-WINDOWS = [on_the_panel, in_a_game, help_box, top10_box]
+# One after the other in one run of the program.
+WINDOWS = [the_panel, the_game, the_help_box, the_top10_box]
 
 
 def test_openbox_offers_no_maximise(program):
     """Minimise and close stay on the game window; a box stands over the game window (its
     transient); nothing offers maximise."""
     with harness.Display(wm="openbox") as d:
+        d.seed_scores([(9000, "Ann"), (8000, "Bob")])
+        d.start(program)
+        d.wait_painted(4, 4, GREY)
         for case in WINDOWS:
-            d.start(program)
-            d.wait_painted(4, 4, GREY)
             window = case(d)
 
             def settled():
@@ -118,8 +117,9 @@ def test_openbox_offers_no_maximise(program):
             else:
                 assert transient_for(d, window) == int(d.window), case.__name__
                 d.answer_box(window, "Return")
-            d.close_window()
-            assert d.wait_exit() == 0, (case.__name__, d.output())
+        d.focus()
+        d.key("Escape")
+        assert d.wait_exit() == 0, d.output()
 
 
 if __name__ == "__main__":
