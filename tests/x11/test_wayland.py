@@ -1,6 +1,6 @@
 """The real program as a native Wayland client of weston: the panel, a game, a pause, the help
-and top-10 boxes and Escape, seen on screenshots of weston's output (a Wayland window has no
-caption that xdotool can read)."""
+and top-10 boxes, a maximise undone and Escape, seen on screenshots of weston's output (a
+Wayland window has no caption that xdotool can read)."""
 
 import os
 import re
@@ -86,11 +86,26 @@ def test_a_game_on_wayland(program):
                        10, f"the {name} box to close")
             d.wait_for(moving, 10, "the game to go on")
 
+        # Qt draws the title bar here, maximise button and all (weston draws none). A maximise
+        # is undone: the window comes back to the maze's size, where it was.
+        def said():
+            with open(d.log.name, errors="replace") as f:
+                return f.read()
+        right = x + SMALL_MAZE[0] * harness.CELL
+        d.click_at(right - 36, y - 15)
+        d.wait_for(lambda: "unset_maximized()" in said(), 10, "the maximise to be undone")
+        assert re.search(r"set_maximized\(\)[\s\S]*unset_maximized\(\)", said())
+
+        def back():
+            shot = d.output_shot("unmaximised")
+            return maze_origin(shot) == origin and shot.at(right + 20, y + 100) == weston.BACKGROUND
+        d.wait_for(back, 10, "the window at the maze's size and place")
+        d.wait_for(moving, 10, "the game to go on")
+
         d.key("Escape")
         assert d.wait_exit() == 0, d.output()
 
-        with open(d.log.name, errors="replace") as f:
-            said = f.read()
+        said = said()
         # Native Wayland throughout: no word of another platform or a missing plugin.
         own = [line for line in said.splitlines() if not re.match(r"\[\s*\d+\.\d+\]", line)]
         other = re.compile(r"qt\.qpa|xcb|xwayland|plugin", re.I)

@@ -31,14 +31,15 @@ focus-animation=none
 keymap_layout=us
 """
 BACKGROUND = (0x20, 0x30, 0x40)
-OUTPUT = (1280, 1024)  # weston's output, its X window's size: the whole X screen
+OUTPUT = (1280, 1024)  # weston's output, its X window's size
 
 
 class Weston(harness.Display):
     """An Xvfb server with weston on it; start() runs the program on weston's Wayland socket."""
 
     def __init__(self):
-        super().__init__()
+        # Room beside weston's window, for the pointer to come into it from.
+        super().__init__(width=OUTPUT[0] + 32, height=OUTPUT[1] + 32)
         self.weston = None
         self.compositor = None  # weston's X window
         try:
@@ -99,6 +100,13 @@ class Weston(harness.Display):
                                         cwd=self.tmp)
         self.window = self.compositor
         return self.compositor
+
+    def click_at(self, x, y):
+        """Clicks at a point of weston's output. The pointer comes in from beside weston's
+        window: weston takes the pointer from the moment it enters its window."""
+        self.run("xdotool", "mousemove", str(OUTPUT[0] + 16), str(OUTPUT[1] + 16))
+        self.run("xdotool", "mousemove", "--window", self.compositor, str(x), str(y))
+        self.run("xdotool", "click", "1")
 
     def output_shot(self, name):
         """Weston's output as it shows on its X window; kept as NAME.png in the shots folder."""
