@@ -98,7 +98,8 @@ def test_a_game_on_wayland(program):
 
         def back():
             shot = d.output_shot("unmaximised")
-            return maze_origin(shot) == origin and shot.at(right + 20, y + 100) == weston.BACKGROUND
+            beyond = shot.at(right + 20, y + 100)  # right of the window
+            return maze_origin(shot) == origin and beyond == weston.BACKGROUND
         d.wait_for(back, 10, "the window at the maze's size and place")
         d.wait_for(moving, 10, "the game to go on")
 
