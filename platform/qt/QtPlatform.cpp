@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <utility>
 
 #include "platform/Version.h"
 #include "platform/qt/KeyLetters.h"
@@ -264,9 +265,11 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
             QKeyEvent latin(QEvent::KeyPress, Qt::Key_A + (code - 'A'), key->modifiers(), 0,
                             key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
                             key->isAutoRepeat(), key->count());
-            relayed_ = &latin;
+            // The button may start the game, which runs inside this call and relays presses
+            // of its own.
+            QKeyEvent* const outer = std::exchange(relayed_, &latin);
             QCoreApplication::sendEvent(target, &latin);
-            relayed_ = nullptr;
+            relayed_ = outer;
             return true;
         }
     } else if (type == QEvent::ApplicationDeactivate) {
