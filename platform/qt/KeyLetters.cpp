@@ -106,13 +106,34 @@ char KeyLetter(int qtKey, std::uint32_t keyCode, const std::function<KeyboardMap
     return LatinLetter(keymap(), keyCode);
 }
 
+KeyboardMap EvdevPlaces() {
+    struct Row {
+        const char* prefix;
+        std::uint32_t first; // the key code of the row's first letter key
+        int count;
+    };
+    static constexpr std::array<Row, 3> kRows{{{"AD", 24, 10}, {"AC", 38, 9}, {"AB", 52, 7}}};
+    KeyboardMap map;
+    for (const Row& row : kRows) {
+        for (int i = 0; i < row.count; ++i) {
+            const int column = i + 1;
+            const std::string name{row.prefix[0], row.prefix[1],
+                                   static_cast<char>('0' + column / 10),
+                                   static_cast<char>('0' + column % 10)};
+            map.keys.emplace(row.first + static_cast<std::uint32_t>(i), KeyboardMap::Key{name, {}});
+        }
+    }
+    return map;
+}
+
 KeyboardMap DisplayKeyboard() {
     KeyboardMap map;
     const auto* x11 =
         qApp == nullptr ? nullptr : qApp->nativeInterface<QNativeInterface::QX11Application>();
     Display* display = x11 == nullptr ? nullptr : x11->display();
     if (display == nullptr) {
-        return map;
+        return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ? EvdevPlaces()
+                                                                                    : map;
     }
     XkbDescPtr desc = XkbGetMap(display, XkbKeySymsMask, XkbUseCoreKbd);
     if (desc == nullptr) {

@@ -36,8 +36,14 @@ char LatinLetter(const KeyboardMap& map, std::uint32_t keyCode);
 // another script.
 char KeyLetter(int qtKey, std::uint32_t keyCode, const std::function<KeyboardMap()>& keymap);
 
+// The places of the letter keys by their key codes as the kernel (evdev) numbers keys, plus 8:
+// the codes of a Wayland compositor, whatever its layout, and of an X server set up by
+// setxkbmap. A compositor does not give its keymap away, so this stands in for it there (with
+// no Latin group, a place's letter is the US keyboard's).
+KeyboardMap EvdevPlaces();
+
 // The keymap of the X display the application is connected to, as it is now (it follows a
-// change of layout); empty on any other platform.
+// change of layout); on Wayland, the places of the letter keys; empty on any other platform.
 KeyboardMap DisplayKeyboard();
 
 } // namespace zibo

@@ -111,6 +111,23 @@ TEST(KeyLettersTest, EachKeyStandsForItsLabelOrTheLatinLetterInItsPlace) {
     }
 }
 
+// On Wayland the letter keys' places stand in for the compositor's keymap: they are the places
+// a real keymap gives those codes, and a Russian key stands for the letter of its place.
+TEST(KeyLettersTest, TheKeyPlacesOnWaylandAreTheKeymapsOwn) {
+    const KeyboardMap places = EvdevPlaces();
+    EXPECT_EQ(places.keys.size(), 26u);
+    const Keymap& ru = Compiled("ru", "");
+    ASSERT_NE(ru.keymap, nullptr);
+    for (const auto& [code, key] : places.keys) {
+        EXPECT_STREQ(xkb_keymap_key_get_name(ru.keymap.get(), code), key.name.c_str());
+        const xkb_keysym_t* syms = nullptr;
+        ASSERT_GT(xkb_keymap_key_get_syms_by_level(ru.keymap.get(), code, 0, 0, &syms), 0);
+        const int qtKey = static_cast<int>(QChar::toUpper(xkb_keysym_to_utf32(syms[0])));
+        const char us = KeyLetter(qtKey, code, [&] { return places; });
+        EXPECT_EQ(us, LatinLetter(Compiled("ru,us", "").map, code)) << key.name;
+    }
+}
+
 TEST(KeyLettersTest, OnlyLettersOfOtherScriptsAreLookedUp) {
     EXPECT_TRUE(IsOtherScriptLetter(0x0417)); // З
     EXPECT_TRUE(IsOtherScriptLetter(0x03A0)); // Π
