@@ -2,9 +2,10 @@
 follow the key's label on Latin layouts and the key's place on layouts of other scripts.
 
 On Russian, Greek and the like the key in P's place pauses, and Alt with the key in S's place
-starts the game (it types no letter into the track list: the panel's text box has the focus).
-Each layout starts the program once for Alt+S; the last run goes on into a game and switches
-the layout with setxkbmap while it runs, pausing and resuming with each layout's P."""
+starts the game (before, with the panel's track list holding the focus, it typed a letter
+there). Each layout starts the program once for Alt+S; the first run plays on and switches the
+layout with setxkbmap during the game, pausing and resuming with each layout's P. (Which letter
+each key of each layout stands for is checked in process, in KeyLettersTest.)"""
 
 import os
 import re
