@@ -12,8 +12,10 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <utility>
 
 #include "platform/Version.h"
+#include "platform/qt/KeyLetters.h"
 #include "platform/qt/NoMaximise.h"
 #include "platform/qt/QtBoxes.h"
 #include "platform/qt/SoundModule.h"
@@ -71,6 +73,17 @@ int VirtualKey(int qtKey) {
         return 255; // a key the game has no code for: "any other key"
     }
 }
+
+// The virtual-key code of a key event. A letter counts by the letter the key stands for: on a
+// layout of another script, the Latin letter of the same key.
+int VirtualKey(const QKeyEvent& key) {
+    const char letter =
+        KeyLetter(key.key(), key.nativeScanCode(), [] { return DisplayKeyboard(); });
+    return letter != 0 ? letter : VirtualKey(key.key());
+}
+
+// The modifiers that make a letter a shortcut or a mnemonic rather than text.
+constexpr Qt::KeyboardModifiers kShortcutModifiers = Qt::AltModifier | Qt::ControlModifier;
 
 int ShiftState(Qt::KeyboardModifiers m) {
     return (m.testFlag(Qt::ShiftModifier) ? 1 : 0) | (m.testFlag(Qt::ControlModifier) ? 2 : 0) |
@@ -205,7 +218,10 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
-        const int code = VirtualKey(key->key());
+        if (key == relayed_) {
+            return QObject::eventFilter(watched, event); // already counted as the original
+        }
+        const int code = VirtualKey(*key);
         if (!key->isAutoRepeat()) {
             keysDown_.set(static_cast<std::size_t>(code), type == QEvent::KeyPress);
         }
@@ -240,6 +256,22 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
                                (focus != window_.get() && !window_->isAncestorOf(focus));
         if (type == QEvent::KeyPress && forWindow && firstStop && handlers_ != nullptr) {
             handlers_->Form_KeyDown(code, ShiftState(key->modifiers()));
+        }
+        // Alt or Ctrl with a letter of another script: the toolkit found no shortcut for the
+        // letter it writes, so the press is handed on as the Latin letter of its key (a
+        // mnemonic such as Alt+S then presses its button). The text stays the key's own.
+        if (type == QEvent::KeyPress && key->spontaneous() && target != nullptr && firstStop &&
+            (key->modifiers() & kShortcutModifiers) != 0 && code >= 'A' && code <= 'Z' &&
+            key->key() != code) {
+            QKeyEvent latin(QEvent::KeyPress, Qt::Key_A + (code - 'A'), key->modifiers(), 0,
+                            key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
+                            key->isAutoRepeat(), key->count());
+            // The button may start the game, which runs inside this call and relays presses
+            // of its own.
+            QKeyEvent* const outer = std::exchange(relayed_, &latin);
+            QCoreApplication::sendEvent(target, &latin);
+            relayed_ = outer;
+            return true;
         }
     } else if (type == QEvent::ApplicationDeactivate) {
         keysDown_.reset(); // releases are not seen while another application has the keyboard

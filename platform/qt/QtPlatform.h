@@ -22,6 +22,7 @@
 #include "platform/qt/QtStore.h"
 
 class QDialog;
+class QKeyEvent;
 
 namespace zibo {
 
@@ -136,6 +137,7 @@ class QtPlatform final : public Events, public GameWindow, public Boxes, public 
     std::set<int> pressedInBox_;
     std::map<int, quint64> lastRelease_; // when each key was last let go
     bool droppingInput_ = false;         // while what was pending before a box goes by
+    QKeyEvent* relayed_ = nullptr;       // a key press handed on as its key's Latin letter
     mutable QMargins frame_;
     bool filled_ = false; // maximised or full screen by the window manager, not yet undone
     bool hasPendingSize_ = false;

@@ -1,11 +1,72 @@
 // Zibo the Brolk Man: one game per run of the program.
 
 #include <QApplication>
+#include <QScreen>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "shell/qt/ProgramWindow.h"
 
+namespace {
+
+// The fewest bits of colour a display needs for the toolkit to paint on it (with fewer it
+// paints nothing, and the window's first focus brings the program down).
+constexpr int kLeastDepth = 15;
+
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// A platform asked for by name (QT_QPA_PLATFORM or -platform) is the toolkit's to find.
+bool PlatformChosen(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
+            return true;
+        }
+    }
+    return Set("QT_QPA_PLATFORM");
+}
+
+// The toolkit ends the program when no platform could be started (a display that is not
+// running, a typing error in DISPLAY): it says so in one sentence, and ends with status 1.
+QtMessageHandler toolkitMessages = nullptr;
+void OnStartingMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
+        const char* display = std::getenv("DISPLAY");
+        std::fprintf(stderr,
+                     "zibo: no display could be opened%s%s; start the game from a desktop "
+                     "session, or set DISPLAY to a display that is running.\n",
+                     Set("DISPLAY") ? " at DISPLAY=" : "", Set("DISPLAY") ? display : "");
+        std::_Exit(1);
+    }
+    if (toolkitMessages != nullptr) {
+        toolkitMessages(type, context, text);
+    }
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !PlatformChosen(argc, argv)) {
+        std::fprintf(stderr, "zibo: no display was found; start the game from a desktop session, "
+                             "or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X "
+                             "display.\n");
+        return 1;
+    }
+    toolkitMessages = qInstallMessageHandler(OnStartingMessage);
     QApplication app(argc, argv);
+    qInstallMessageHandler(toolkitMessages);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr && screen->depth() < kLeastDepth) {
+        std::fprintf(stderr,
+                     "zibo: the display's colour depth of %d bits is not supported; the game "
+                     "needs a display of 15 bits or more.\n",
+                     screen->depth());
+        return 1;
+    }
     zibo::NameApplication();
     QApplication::setQuitOnLastWindowClosed(true);
 

@@ -213,14 +213,14 @@ class Display:
     just after a short-lived client such as xdotool has gone may find it resetting and fail to
     start ("could not connect to display")."""
 
-    def __init__(self, width=1280, height=1024, wm=None):
+    def __init__(self, width=1280, height=1024, wm=None, depth=24):
         self.screen_size = (width, height)
         self.tmp = tempfile.mkdtemp(prefix="zibo-x11-")
         self.shots = os.environ.get("ZIBO_SHOTS") or os.path.join(self.tmp, "shots")
         os.makedirs(self.shots, exist_ok=True)
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24",
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x{depth}",
              "-nolisten", "tcp", "-dpi", "96", "-noreset"],
             pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
