@@ -164,7 +164,7 @@ void CaptionFrame::paintEvent(QPaintEvent* /*event*/) {
 
 ClickLabel::ClickLabel(QWidget* parent, Kind kind, std::function<void()> onClick)
     : QLabel(parent), kind_(kind), onClick_(std::move(onClick)) {
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus); // a click does what it does and leaves the focus where it was
 }
 
 void ClickLabel::Activate() {
