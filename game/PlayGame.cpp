@@ -92,6 +92,7 @@ void PlayGame(Game& game) {
         // then played on its own fresh maze.
         if (!gs.Dying || levelCleared) {
             BuildLevel(game);
+            AnnounceNews(game, GameNews::LevelBegins);
         }
         StartLife(game);
         DrawEverything(game);
@@ -115,6 +116,7 @@ void PlayGame(Game& game) {
     }
 
     // Ending the game.
+    AnnounceNews(game, gs.Level > kLevels ? GameNews::GameWon : GameNews::GameOver);
     if (gs.Level > kLevels) {
         p.boxes.MsgBox("Congratulations! You won the Zibo!", "Zibo");
         RecordHighScore(game);

@@ -23,6 +23,7 @@
 
 class QDialog;
 class QKeyEvent;
+class QStatusBar;
 
 namespace zibo {
 
@@ -70,6 +71,8 @@ class QtPlatform final : public Events, public GameWindow, public Boxes, public 
     void ClearPlayfield(Colour background) override;
     void SetCaption(const std::string& text) override;
     std::string Caption() const override;
+    void SetStatusText(const std::string& text) override;
+    void Announce(const std::string& text) override;
     void ShowWindow() override;
     void CloseWindow() override;
     bool WindowClosed() const override { return closed_; }
@@ -125,7 +128,12 @@ class QtPlatform final : public Events, public GameWindow, public Boxes, public 
     // else is read and dropped, so that it never arrives later.
     void ReadGamepads();
 
+    // The status a screen reader reads: the window's status bar, which takes no room (the
+    // playfield fills the window). Its name is the last news, its description the status.
+    QStatusBar* Status();
+
     std::unique_ptr<QtGameWindow> window_;
+    QStatusBar* status_ = nullptr;
     WindowHandlers* handlers_ = nullptr;
     Surface playfield_;
     Colour background_;
