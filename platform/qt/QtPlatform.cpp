@@ -14,6 +14,7 @@
 #include <new>
 
 #include "platform/Version.h"
+#include "platform/qt/HeldPicture.h"
 #include "platform/qt/QtBoxes.h"
 #include "platform/qt/SoundModule.h"
 
@@ -182,7 +183,7 @@ void QtGameWindow::closeEvent(QCloseEvent* event) {
 
 QtPlatform::QtPlatform()
     : window_(std::make_unique<QtGameWindow>(*this)), background_(kBlack),
-      sound_(files_, [this] { Present(); }) {
+      sound_(files_, [this](bool held) { Held(held); }) {
     // Black from the start: before the first maze a repaint leaves the client area black,
     // wherever the options panel does not cover it.
     clock_.start();
@@ -337,10 +338,20 @@ void QtPlatform::OnClose() {
 }
 
 void QtPlatform::OnExpose() {
-    paintRequested_ = true;
     // Once the window has been painted, the sound can come: loading it meanwhile would hold up
     // whatever the toolkit loads for the first paint (the two cannot load libraries at once).
     QTimer::singleShot(0, &sound_, [this] { sound_.StartLoading(); });
+}
+
+void QtPlatform::Held(bool held) {
+    if (!held) {
+        EndHeldPicture(*window_);
+        return;
+    }
+    Present();
+    if (!closed_) {
+        ShowHeldPicture(*window_, playfield_.Drawn());
+    }
 }
 
 void QtPlatform::ClearPlayfield(Colour background) {
@@ -510,10 +521,6 @@ void QtPlatform::Pump(QEventLoop::ProcessEventsFlags flags) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ReadGamepads();
     pumping_ = !outer;
-    if (paintRequested_ && handlers_ != nullptr && !closed_) {
-        paintRequested_ = false;
-        handlers_->Form_Paint();
-    }
 }
 
 void QtPlatform::DoEvents() {
