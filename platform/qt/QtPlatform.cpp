@@ -419,6 +419,13 @@ QMargins QtPlatform::Frame() const {
     const QWindow* handle = window_->windowHandle();
     if (handle != nullptr && handle->isExposed() && !filled_ && !window_->isMinimized()) {
         const QMargins now = handle->frameMargins();
+        // A frame puts the window below a title bar or inside a border. With none (no window
+        // manager, or one that frames nothing) the toolkit's right and bottom margins are only
+        // how far the window's size on the server has run ahead of the size the toolkit knows,
+        // hundreds of pixels in a storm of resizes: no frame, and nothing to keep.
+        if (now.left() <= 0 && now.top() <= 0) {
+            return frame_;
+        }
         frame_ = QMargins(std::max(frame_.left(), now.left()), std::max(frame_.top(), now.top()),
                           std::max(frame_.right(), now.right()),
                           std::max(frame_.bottom(), now.bottom()));
