@@ -182,8 +182,10 @@ void QtGameWindow::closeEvent(QCloseEvent* event) {
 // The platform
 
 QtPlatform::QtPlatform()
-    : window_(std::make_unique<QtGameWindow>(*this)), background_(kBlack),
-      sound_(files_, [this](bool held) { Held(held); }) {
+    : window_(std::make_unique<QtGameWindow>(*this)),
+      boxInput_(
+          *window_, [this]() -> QWidget* { return openBox_; }, [this] { OnCloseUnderBox(); }),
+      background_(kBlack), sound_(files_, [this](bool held) { Held(held); }) {
     // Black from the start: before the first maze a repaint leaves the client area black,
     // wherever the options panel does not cover it.
     clock_.start();
@@ -191,12 +193,14 @@ QtPlatform::QtPlatform()
     wakeUp_.setSingleShot(true);
     wakeUp_.setTimerType(Qt::PreciseTimer);
     qApp->installEventFilter(this);
+    qApp->installNativeEventFilter(&boxInput_);
     window_->setWindowTitle(QString::fromUtf8(kTitle));
     sound_.OnGamepads([this](std::unique_ptr<Gamepads> pads) { pads_.Attach(std::move(pads)); });
     pads_.OnActivity([this] { ReadGamepads(); });
 }
 
 QtPlatform::~QtPlatform() {
+    qApp->removeNativeEventFilter(&boxInput_);
     qApp->removeEventFilter(this);
 }
 
@@ -568,8 +572,9 @@ void QtPlatform::ReadGamepads() {
     }
 }
 
-void QtPlatform::OpenBox() {
+bool QtPlatform::OpenBox() {
     ++boxesOpen_;
+    const bool wasOpen = !closed_;
     // What is pending goes by now, its keys and clicks unseen (in the last moment of play a
     // cue may have held the game while keys were typed); a key still held does not repeat
     // into the box.
@@ -577,32 +582,58 @@ void QtPlatform::OpenBox() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     droppingInput_ = false;
     pressedInBox_.clear();
+    return !(wasOpen && closed_);
 }
 
-int QtPlatform::RunBox(QDialog& box) {
-    const int result = box.exec();
+int QtPlatform::RunBox(QDialog& box, bool show) {
+    QDialog* const outer = openBox_;
+    openBox_ = &box;
+    const int result = show ? box.exec() : static_cast<int>(QDialog::Rejected);
+    openBox_ = outer;
     pads_.Read(); // what the gamepads pressed while the box was open is dropped
+    if (closeUnderBox_ && outer != nullptr) {
+        outer->reject(); // every box goes before the window does
+    }
     if (--boxesOpen_ == 0) {
         // A resize while the box was open is answered in the game's next pump.
         QCoreApplication::postEvent(window_.get(), new QEvent(kBoxClosed));
+        if (closeUnderBox_) {
+            // And so is the close request: it closes the window as ever.
+            closeUnderBox_ = false;
+            QMetaObject::invokeMethod(
+                window_.get(),
+                [this] {
+                    if (!closed_) {
+                        window_->close();
+                    }
+                },
+                Qt::QueuedConnection);
+        }
     }
     return result;
 }
 
+void QtPlatform::OnCloseUnderBox() {
+    closeUnderBox_ = true;
+    if (openBox_ != nullptr) {
+        openBox_->reject();
+    }
+}
+
 void QtPlatform::MsgBox(const std::string& text, const std::string& title) {
     Present();
-    OpenBox();
+    const bool show = OpenBox();
     GameBox box(closed_ ? nullptr : window_.get(), BoxTitle(title), QString::fromStdString(text));
-    RunBox(box);
+    RunBox(box, show);
 }
 
 std::string QtPlatform::InputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText) {
     Present();
-    OpenBox();
+    const bool show = OpenBox();
     GameBox box(closed_ ? nullptr : window_.get(), BoxTitle(title), QString::fromStdString(prompt),
                 true, QString::fromStdString(defaultText));
-    if (RunBox(box) != QDialog::Accepted) {
+    if (RunBox(box, show) != QDialog::Accepted) {
         return {};
     }
     return box.Entered().toStdString();

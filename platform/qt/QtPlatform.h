@@ -15,6 +15,7 @@
 #include <set>
 
 #include "platform/Platform.h"
+#include "platform/qt/BoxInput.h"
 #include "platform/qt/QtFiles.h"
 #include "platform/qt/QtGamepads.h"
 #include "platform/qt/QtNumbers.h"
@@ -108,13 +109,18 @@ class QtPlatform final : public Events, public GameWindow, public Boxes, public 
     // Before a waiting cue holds the game (true) and after it (false): meanwhile the window
     // system shows the playfield by itself, whatever happens to the window.
     void Held(bool held);
+    // The game window was asked to close while a box held the game: the box closes, and the
+    // window once the last box has.
+    void OnCloseUnderBox();
     // The largest client area the window may take: the screen, or the playfield where it is
     // larger. Anything larger is not shown and only costs memory.
     QSize LargestClient() const;
     // A box is about to open: it counts as open from here on, and keys typed so far do not
     // reach it. Then RunBox shows it modally and counts it closed again.
-    void OpenBox();
-    int RunBox(QDialog& box);
+    // OpenBox tells whether the box is to be shown: not when the window was closed as it came
+    // up (a close request that came with the keys before it), as if the request had closed it.
+    bool OpenBox();
+    int RunBox(QDialog& box, bool show);
     void GrowPlayfield(int width, int height);
     QMargins Frame() const;
     // Puts what was drawn on the playfield since the last time on the screen, in one go.
@@ -131,6 +137,9 @@ class QtPlatform final : public Events, public GameWindow, public Boxes, public 
     void ReadGamepads();
 
     std::unique_ptr<QtGameWindow> window_;
+    QDialog* openBox_ = nullptr; // the innermost box open
+    bool closeUnderBox_ = false;
+    BoxInput boxInput_;
     WindowHandlers* handlers_ = nullptr;
     Surface playfield_;
     Colour background_;

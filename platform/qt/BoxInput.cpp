@@ -1,0 +1,87 @@
+#include "platform/qt/BoxInput.h"
+
+#include <QGuiApplication>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace zibo {
+
+namespace {
+
+xcb_connection_t* Connection() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+xcb_window_t XWindow(const QWidget& window) {
+    return window.testAttribute(Qt::WA_WState_Created) ? static_cast<xcb_window_t>(window.winId())
+                                                       : 0;
+}
+
+} // namespace
+
+BoxInput::BoxInput(QWidget& game, std::function<QWidget*()> box,
+                   std::function<void()> closeRequested)
+    : game_(game), box_(std::move(box)), closeRequested_(std::move(closeRequested)) {}
+
+std::uint32_t BoxInput::Atom(const char* name) {
+    xcb_connection_t* c = Connection();
+    if (c == nullptr) {
+        return 0;
+    }
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr),
+        &std::free);
+    return reply ? reply->atom : 0;
+}
+
+bool BoxInput::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) {
+    if (eventType != "xcb_generic_event_t") {
+        return false;
+    }
+    QWidget* box = box_();
+    if (box == nullptr) {
+        return false;
+    }
+    const xcb_window_t game = XWindow(game_);
+    const xcb_window_t boxWindow = XWindow(*box);
+    if (game == 0 || boxWindow == 0) {
+        return false;
+    }
+    auto* event = static_cast<xcb_generic_event_t*>(message);
+    switch (event->response_type & ~0x80) {
+    case XCB_KEY_PRESS:
+    case XCB_KEY_RELEASE: {
+        // Both are the same record.
+        auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
+        if (key->event == game) {
+            key->event = boxWindow; // the box in front takes it, as if it had the focus
+        }
+        return false;
+    }
+    case XCB_CLIENT_MESSAGE: {
+        auto* client = reinterpret_cast<xcb_client_message_event_t*>(event);
+        if (client->window != game || client->format != 32) {
+            return false;
+        }
+        if (protocols_ == 0) {
+            protocols_ = Atom("WM_PROTOCOLS");
+            deleteWindow_ = Atom("WM_DELETE_WINDOW");
+        }
+        if (protocols_ != 0 && client->type == protocols_ &&
+            client->data.data32[0] == deleteWindow_) {
+            closeRequested_();
+            return true;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace zibo
