@@ -161,7 +161,11 @@ def send_client_message(display_name, window, message_type, data, to_root=False)
     class XEvent(ctypes.Union):
         _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
 
+    # A window that has gone meanwhile (the program ended) is no error of the test's.
+    handler_type = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+    ignore = handler_type(lambda _dpy, _event: 0)
     dpy = _open(x11, display_name)
+    old = x11.XSetErrorHandler(ctypes.cast(ignore, ctypes.c_void_p))
     event = XEvent()
     event.xclient.type = 33  # ClientMessage
     event.xclient.window = window
@@ -175,7 +179,8 @@ def send_client_message(display_name, window, message_type, data, to_root=False)
         x11.XSendEvent(dpy, x11.XDefaultRootWindow(dpy), 0, mask, ctypes.byref(event))
     else:
         x11.XSendEvent(dpy, window, 0, 0, ctypes.byref(event))
-    x11.XFlush(dpy)
+    x11.XSync(dpy, 0)
+    x11.XSetErrorHandler(old)
     x11.XCloseDisplay(dpy)
 
 
