@@ -4,7 +4,8 @@
 // comes up (openbox does while keys are being typed, to keep a new window from taking them), and
 // the player's keys and close button then did nothing at all. On X, while a box is open, keys
 // for the game window go to the box instead, and a close request for the game window closes
-// the box and then the window. Elsewhere this does nothing.
+// the box and then the window. And whoever sizes a box (without a window manager anybody may),
+// the box takes its own size back. Elsewhere this does nothing.
 
 #include <QAbstractNativeEventFilter>
 #include <QWidget>

@@ -159,8 +159,10 @@ def test_a_box_dragged_beyond_any_screen_keeps_within_it(program):
                                   d.geometry(box)[2:], 30, "the box on the screen")
                 d.request_size(32767, 32767, box)
                 d.request_size(32767, 32767, box)
-                d.wait_for(lambda: d.geometry(box)[2:] == size and within(
-                    d.geometry(box), d.screen_size), 30, f"the {title!r} box at {size} again")
+                if not d.wait_for(lambda: d.geometry(box)[2:] == size and within(
+                        d.geometry(box), d.screen_size), 30, "", fail=False):
+                    raise AssertionError(f"the {title!r} box is at {d.geometry(box)}, not at "
+                                         f"its size {size} within the screen")
                 d.answer_box(box, "Return")
                 assert d.rss_kb() < 300 * 1024, (title, d.rss_kb())
         # And the game answers.
