@@ -1,12 +1,10 @@
 #include "platform/qt/BoxInput.h"
 
 #include <QGuiApplication>
+#include <QSize>
 #include <xcb/xcb.h>
 
-#include <QSize>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
+#include <cstdint>
 
 namespace zibo {
 
@@ -24,21 +22,8 @@ xcb_window_t XWindow(const QWidget& window) {
 
 } // namespace
 
-BoxInput::BoxInput(QWidget& game, std::function<QWidget*()> box,
-                   std::function<void()> closeRequested)
-    : game_(game), box_(std::move(box)), closeRequested_(std::move(closeRequested)) {}
-
-std::uint32_t BoxInput::Atom(const char* name) {
-    xcb_connection_t* c = Connection();
-    if (c == nullptr) {
-        return 0;
-    }
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(
-            c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr),
-        &std::free);
-    return reply ? reply->atom : 0;
-}
+BoxInput::BoxInput(QWidget& game, std::function<QWidget*()> box)
+    : game_(game), box_(std::move(box)) {}
 
 bool BoxInput::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) {
     if (eventType != "xcb_generic_event_t") {
@@ -79,22 +64,6 @@ bool BoxInput::nativeEventFilter(const QByteArray& eventType, void* message, qin
             xcb_configure_window(c, boxWindow, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
                                  size);
             xcb_flush(c);
-        }
-        return false;
-    }
-    case XCB_CLIENT_MESSAGE: {
-        auto* client = reinterpret_cast<xcb_client_message_event_t*>(event);
-        if (client->window != game || client->format != 32) {
-            return false;
-        }
-        if (protocols_ == 0) {
-            protocols_ = Atom("WM_PROTOCOLS");
-            deleteWindow_ = Atom("WM_DELETE_WINDOW");
-        }
-        if (protocols_ != 0 && client->type == protocols_ &&
-            client->data.data32[0] == deleteWindow_) {
-            closeRequested_();
-            return true;
         }
         return false;
     }

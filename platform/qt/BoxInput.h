@@ -2,34 +2,26 @@
 // While a box holds the game, the toolkit drops every key and close request for the game window
 // (the box is modal). A window manager may leave the keyboard focus on the game window as a box
 // comes up (openbox does while keys are being typed, to keep a new window from taking them), and
-// the player's keys and close button then did nothing at all. On X, while a box is open, keys
-// for the game window go to the box instead, and a close request for the game window closes
-// the box and then the window. And whoever sizes a box (without a window manager anybody may),
-// the box takes its own size back. Elsewhere this does nothing.
+// the player's keys then did nothing at all. On X, while a box is open, keys for the game window
+// go to the box instead. And whoever sizes a box (without a window manager anybody may), the box
+// takes its own size back. Elsewhere this does nothing.
 
 #include <QAbstractNativeEventFilter>
 #include <QWidget>
-#include <cstdint>
 #include <functional>
 
 namespace zibo {
 
 class BoxInput final : public QAbstractNativeEventFilter {
   public:
-    // game: the game window; box: the open box, or none; closeRequested: the game window was
-    // asked to close while the box was open.
-    BoxInput(QWidget& game, std::function<QWidget*()> box, std::function<void()> closeRequested);
+    // game: the game window; box: the open box, or none.
+    BoxInput(QWidget& game, std::function<QWidget*()> box);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
   private:
-    std::uint32_t Atom(const char* name);
-
     QWidget& game_;
     std::function<QWidget*()> box_;
-    std::function<void()> closeRequested_;
-    std::uint32_t protocols_ = 0;
-    std::uint32_t deleteWindow_ = 0;
 };
 
 } // namespace zibo

@@ -183,9 +183,8 @@ void QtGameWindow::closeEvent(QCloseEvent* event) {
 
 QtPlatform::QtPlatform()
     : window_(std::make_unique<QtGameWindow>(*this)),
-      boxInput_(
-          *window_, [this]() -> QWidget* { return openBox_; }, [this] { OnCloseUnderBox(); }),
-      background_(kBlack), sound_(files_, [this](bool held) { Held(held); }) {
+      boxInput_(*window_, [this]() -> QWidget* { return openBox_; }), background_(kBlack),
+      sound_(files_, [this](bool held) { Held(held); }) {
     // Black from the start: before the first maze a repaint leaves the client area black,
     // wherever the options panel does not cover it.
     clock_.start();
@@ -591,33 +590,11 @@ int QtPlatform::RunBox(QDialog& box, bool show) {
     const int result = show ? box.exec() : static_cast<int>(QDialog::Rejected);
     openBox_ = outer;
     pads_.Read(); // what the gamepads pressed while the box was open is dropped
-    if (closeUnderBox_ && outer != nullptr) {
-        outer->reject(); // every box goes before the window does
-    }
     if (--boxesOpen_ == 0) {
         // A resize while the box was open is answered in the game's next pump.
         QCoreApplication::postEvent(window_.get(), new QEvent(kBoxClosed));
-        if (closeUnderBox_) {
-            // And so is the close request: it closes the window as ever.
-            closeUnderBox_ = false;
-            QMetaObject::invokeMethod(
-                window_.get(),
-                [this] {
-                    if (!closed_) {
-                        window_->close();
-                    }
-                },
-                Qt::QueuedConnection);
-        }
     }
     return result;
-}
-
-void QtPlatform::OnCloseUnderBox() {
-    closeUnderBox_ = true;
-    if (openBox_ != nullptr) {
-        openBox_->reject();
-    }
 }
 
 void QtPlatform::MsgBox(const std::string& text, const std::string& title) {

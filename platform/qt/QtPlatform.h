@@ -109,9 +109,6 @@ class QtPlatform final : public Events, public GameWindow, public Boxes, public 
     // Before a waiting cue holds the game (true) and after it (false): meanwhile the window
     // system shows the playfield by itself, whatever happens to the window.
     void Held(bool held);
-    // The game window was asked to close while a box held the game: the box closes, and the
-    // window once the last box has.
-    void OnCloseUnderBox();
     // The largest client area the window may take: the screen, or the playfield where it is
     // larger. Anything larger is not shown and only costs memory.
     QSize LargestClient() const;
@@ -138,7 +135,6 @@ class QtPlatform final : public Events, public GameWindow, public Boxes, public 
 
     std::unique_ptr<QtGameWindow> window_;
     QDialog* openBox_ = nullptr; // the innermost box open
-    bool closeUnderBox_ = false;
     BoxInput boxInput_;
     WindowHandlers* handlers_ = nullptr;
     Surface playfield_;

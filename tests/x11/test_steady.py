@@ -189,9 +189,11 @@ def flood(d, rng, seconds=4.0):
 
 def test_a_key_flood_ends_with_escape_and_a_close_request(program):
     """After a flood of keys in a game (at its start, while the start cue holds the game, or
-    later), Escape and the close request end the program, whatever the flood left open: the
-    boxes its F1 and F3 opened, perhaps without the keyboard focus (openbox leaves it with the
-    game window while keys are being typed), or the name box at a game's end."""
+    later), the player ends the program as the screen asks: Escape and the close request, and
+    again while a box the flood opened is in the way (a box holds the game and its window until
+    it is answered, and keys typed as it comes up are not its). The boxes of F1 and F3 may come
+    up without the keyboard focus (openbox leaves it with the game window while keys are being
+    typed), or as the window closes: neither may leave the program beyond the player's reach."""
     rng = seeded("key floods")
     floods = []
     for case in range(REPEATS):
@@ -201,19 +203,29 @@ def test_a_key_flood_ends_with_escape_and_a_close_request(program):
             time.sleep(rng.uniform(0, 5))
             d.focus()
             flood(d, rng)
-            d.key("Escape")
-            if d.program.poll() is None:
+            for _ in range(4):
+                d.key("Escape")
+                if ends(d, 2):
+                    break
                 d.close_window()
-            try:
-                status = d.program.wait(timeout=30)
-            except harness.subprocess.TimeoutExpired:
+                if ends(d, 3):
+                    break
+            if d.program.poll() is None:
                 boxes = [title for title in ("Zibo", "Top 10 Scores") if d.find_box(title)]
                 d.screenshot(f"flood_{case}_{wm}")
                 floods.append((wm, f"goes on, boxes open: {boxes}"))
-                continue
-            if status != 0:
-                floods.append((wm, f"status {status}: {d.output()}"))
+            elif d.program.returncode != 0:
+                floods.append((wm, f"status {d.program.returncode}: {d.output()}"))
     assert not floods, f"{len(floods)} of {REPEATS} floods: {floods}"
+
+
+def ends(d, seconds):
+    """Whether the program has ended within the seconds."""
+    try:
+        d.program.wait(timeout=seconds)
+        return True
+    except harness.subprocess.TimeoutExpired:
+        return False
 
 
 if __name__ == "__main__":
