@@ -29,8 +29,10 @@ rm -rf "$logs"
 mkdir -p "$logs"
 # The benchmark is not built, and the X11 test of what waiting costs is left out: it measures
 # CPU, which the sanitizers multiply.
+# The checks beside busy processes go round once, idle, here: their repeats (in the Release
+# pass) would take minutes more under the sanitizers.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIBO_WERROR=ON \
-  -DZIBO_SANITIZE=ON -DZIBO_TOOLS=OFF
+  -DZIBO_SANITIZE=ON -DZIBO_TOOLS=OFF -DZIBO_BUSY_REPEATS=0
 status=0
 sanitized cmake --build build-asan || status=$?
 if [ $status -eq 0 ]; then

@@ -37,6 +37,9 @@ class GameBox : public QDialog {
     // The text in the input field.
     QString Entered() const;
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     QLineEdit* field_ = nullptr;
 };

@@ -20,6 +20,7 @@
 #include "platform/Version.h"
 #include "platform/qt/KeyLetters.h"
 #include "platform/qt/NoMaximise.h"
+#include "platform/qt/HeldPicture.h"
 #include "platform/qt/QtBoxes.h"
 #include "platform/qt/SoundModule.h"
 
@@ -262,8 +263,9 @@ void QtGameWindow::closeEvent(QCloseEvent* event) {
 // The platform
 
 QtPlatform::QtPlatform()
-    : window_(std::make_unique<QtGameWindow>(*this)), background_(kBlack),
-      sound_(files_, [this] { Present(); }) {
+    : window_(std::make_unique<QtGameWindow>(*this)),
+      boxInput_(*window_, [this]() -> QWidget* { return openBox_; }), background_(kBlack),
+      sound_(files_, [this](bool held) { Held(held); }) {
     // Black from the start: before the first maze a repaint leaves the client area black,
     // wherever the options panel does not cover it.
     clock_.start();
@@ -271,12 +273,14 @@ QtPlatform::QtPlatform()
     wakeUp_.setSingleShot(true);
     wakeUp_.setTimerType(Qt::PreciseTimer);
     qApp->installEventFilter(this);
+    qApp->installNativeEventFilter(&boxInput_);
     window_->setWindowTitle(QString::fromUtf8(kTitle));
     sound_.OnGamepads([this](std::unique_ptr<Gamepads> pads) { pads_.Attach(std::move(pads)); });
     pads_.OnActivity([this] { ReadGamepads(); });
 }
 
 QtPlatform::~QtPlatform() {
+    qApp->removeNativeEventFilter(&boxInput_);
     qApp->removeEventFilter(this);
 }
 
@@ -439,10 +443,20 @@ void QtPlatform::OnClose() {
 }
 
 void QtPlatform::OnExpose() {
-    paintRequested_ = true;
     // Once the window has been painted, the sound can come: loading it meanwhile would hold up
     // whatever the toolkit loads for the first paint (the two cannot load libraries at once).
     QTimer::singleShot(0, &sound_, [this] { sound_.StartLoading(); });
+}
+
+void QtPlatform::Held(bool held) {
+    if (!held) {
+        EndHeldPicture(*window_);
+        return;
+    }
+    Present();
+    if (!closed_) {
+        ShowHeldPicture(*window_, playfield_.Drawn());
+    }
 }
 
 void QtPlatform::ClearPlayfield(Colour background) {
@@ -551,6 +565,13 @@ QMargins QtPlatform::Frame() const {
     const QWindow* handle = window_->windowHandle();
     if (handle != nullptr && handle->isExposed() && !filled_ && !window_->isMinimized()) {
         const QMargins now = handle->frameMargins();
+        // A frame puts the window below a title bar or inside a border. With none (no window
+        // manager, or one that frames nothing) the toolkit's right and bottom margins are only
+        // how far the window's size on the server has run ahead of the size the toolkit knows,
+        // hundreds of pixels in a storm of resizes: no frame, and nothing to keep.
+        if (now.left() <= 0 && now.top() <= 0) {
+            return frame_;
+        }
         frame_ = QMargins(std::max(frame_.left(), now.left()), std::max(frame_.top(), now.top()),
                           std::max(frame_.right(), now.right()),
                           std::max(frame_.bottom(), now.bottom()));
@@ -653,10 +674,6 @@ void QtPlatform::Pump(QEventLoop::ProcessEventsFlags flags) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ReadGamepads();
     pumping_ = !outer;
-    if (paintRequested_ && handlers_ != nullptr && !closed_) {
-        paintRequested_ = false;
-        handlers_->Form_Paint();
-    }
 }
 
 void QtPlatform::DoEvents() {
@@ -697,8 +714,9 @@ void QtPlatform::ReadGamepads() {
     }
 }
 
-void QtPlatform::OpenBox() {
+bool QtPlatform::OpenBox() {
     ++boxesOpen_;
+    const bool wasOpen = !closed_;
     // What is pending goes by now, its keys and clicks unseen (in the last moment of play a
     // cue may have held the game while keys were typed); a key still held does not repeat
     // into the box.
@@ -706,10 +724,14 @@ void QtPlatform::OpenBox() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     droppingInput_ = false;
     pressedInBox_.clear();
+    return !(wasOpen && closed_);
 }
 
-int QtPlatform::RunBox(QDialog& box) {
-    const int result = box.exec();
+int QtPlatform::RunBox(QDialog& box, bool show) {
+    QDialog* const outer = openBox_;
+    openBox_ = &box;
+    const int result = show ? box.exec() : static_cast<int>(QDialog::Rejected);
+    openBox_ = outer;
     pads_.Read(); // what the gamepads pressed while the box was open is dropped
     if (--boxesOpen_ == 0) {
         // A resize while the box was open is answered in the game's next pump.
@@ -720,18 +742,18 @@ int QtPlatform::RunBox(QDialog& box) {
 
 void QtPlatform::MsgBox(const std::string& text, const std::string& title) {
     Present();
-    OpenBox();
+    const bool show = OpenBox();
     GameBox box(closed_ ? nullptr : window_.get(), BoxTitle(title), QString::fromStdString(text));
-    RunBox(box);
+    RunBox(box, show);
 }
 
 std::string QtPlatform::InputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText) {
     Present();
-    OpenBox();
+    const bool show = OpenBox();
     GameBox box(closed_ ? nullptr : window_.get(), BoxTitle(title), QString::fromStdString(prompt),
                 true, QString::fromStdString(defaultText));
-    if (RunBox(box) != QDialog::Accepted) {
+    if (RunBox(box, show) != QDialog::Accepted) {
         return {};
     }
     return box.Entered().toStdString();

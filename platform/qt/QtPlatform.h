@@ -15,6 +15,7 @@
 #include <set>
 
 #include "platform/Platform.h"
+#include "platform/qt/BoxInput.h"
 #include "platform/qt/QtFiles.h"
 #include "platform/qt/QtGamepads.h"
 #include "platform/qt/QtNumbers.h"
@@ -109,19 +110,27 @@ class QtPlatform final : public Events, public GameWindow, public Boxes, public 
     void OnClose();
     void OnExpose();
     void OnBoxClosed();
+    // Before a waiting cue holds the game (true) and after it (false): meanwhile the window
+    // system shows the playfield by itself, whatever happens to the window.
+    void Held(bool held);
     // The largest client area the window may take: the screen, or the playfield where it is
     // larger. Anything larger is not shown and only costs memory.
     QSize LargestClient() const;
     // A box is about to open: it counts as open from here on, and keys typed so far do not
     // reach it. Then RunBox shows it modally and counts it closed again.
-    void OpenBox();
-    int RunBox(QDialog& box);
+    // OpenBox tells whether the box is to be shown: not when the window was closed as it came
+    // up (a close request that came with the keys before it), as if the request had closed it.
+    bool OpenBox();
+    int RunBox(QDialog& box, bool show);
     void GrowPlayfield(int width, int height);
     QMargins Frame() const;
     // Puts what was drawn on the playfield since the last time on the screen, in one go.
     void Present();
-    // Handles the window's events, waiting for one first when asked to; then a repaint request
-    // of the window system reaches the paint handler.
+    // Handles the window's events, waiting for one first when asked to. The window is shown
+    // from the playfield, which keeps everything drawn on it: the window system's requests to
+    // draw the window again are answered from there, and never reach the game's paint handler
+    // (which would take the actors off the playfield until the next frame: for a whole cue or
+    // box, when one holds the game before that frame).
     void Pump(QEventLoop::ProcessEventsFlags flags);
     // Reads the gamepads. Their buttons reach the key-down handler only inside the platform's
     // own pumps, with no box open and the game's window active; whatever a pad did anywhere
@@ -134,11 +143,12 @@ class QtPlatform final : public Events, public GameWindow, public Boxes, public 
 
     std::unique_ptr<QtGameWindow> window_;
     QStatusBar* status_ = nullptr;
+    QDialog* openBox_ = nullptr; // the innermost box open
+    BoxInput boxInput_;
     WindowHandlers* handlers_ = nullptr;
     Surface playfield_;
     Colour background_;
     bool closed_ = false;
-    bool paintRequested_ = false;
     int boxesOpen_ = 0;
     bool resizedUnderBox_ = false;
     // The keys that went down while the open box was up: only their auto-repeat is its.

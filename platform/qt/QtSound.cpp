@@ -11,8 +11,8 @@ namespace {
 constexpr int kQuietMs = 2000;
 } // namespace
 
-QtSound::QtSound(Files& files, std::function<void()> beforeWait)
-    : files_(files), beforeWait_(std::move(beforeWait)) {
+QtSound::QtSound(Files& files, std::function<void(bool)> held)
+    : files_(files), held_(std::move(held)) {
     idle_.setSingleShot(true);
     QObject::connect(&idle_, &QTimer::timeout, this, [this] {
         if (system_->Idle()) {
@@ -68,9 +68,12 @@ void QtSound::Loaded() {
 
 void QtSound::PlayWave(const std::string& path, bool wait) {
     if (wait) {
-        beforeWait_(); // the picture stands still while the cue holds the game
+        held_(true); // the picture stands still while the cue holds the game
     }
     System().PlayCue(NativePath(path, files_.AppPath()), wait);
+    if (wait) {
+        held_(false);
+    }
     Used();
 }
 

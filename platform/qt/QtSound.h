@@ -19,9 +19,9 @@ namespace zibo {
 
 class QtSound final : public QObject, public Audio {
   public:
-    // The game's paths are found in the program folder of files; beforeWait puts the picture on
-    // the screen before a waiting cue holds the game.
-    QtSound(Files& files, std::function<void()> beforeWait);
+    // The game's paths are found in the program folder of files; held(true) puts the picture
+    // on the screen before a waiting cue holds the game, and held(false) comes after it.
+    QtSound(Files& files, std::function<void(bool)> held);
     ~QtSound() override;
 
     void PlayWave(const std::string& path, bool wait) override;
@@ -53,7 +53,7 @@ class QtSound final : public QObject, public Audio {
     void Used();
 
     Files& files_;
-    std::function<void()> beforeWait_;
+    std::function<void(bool)> held_;
     std::future<LoadedModule> loading_;
     std::unique_ptr<SoundSystem> system_;
     std::function<void(std::unique_ptr<Gamepads>)> takePads_;

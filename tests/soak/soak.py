@@ -7,13 +7,19 @@ size. When a game ends because the lives ran out, the end-of-game boxes are answ
 next run of the program starts, until the games together have lasted the time asked for; the
 last game is then ended with Escape.
 
+The first 60 % of the time is played under twm beside two busy processes (as when something
+compiles beside the game: the program, the X server and twm all get their time late), the rest
+on a bare X server without a window manager (no frame, nothing places or focuses the window,
+and nothing minimises it: the player steers instead).
+
 Every run must end by itself with exit status 0. The program must keep answering: a resize
 springs back, a restored window comes back centred, the ghosts keep moving. Its resident memory
 (VmRSS) may grow by less than 5 MB from the first minute of a game to its end.
 
 Usage: soak.py PROGRAM [--minutes M] [--seed S]
 Needs Xvfb, twm (the window manager that minimises and restores), xdotool, xprop, xmessage
-and ImageMagick's import.
+and ImageMagick's import. The busy processes are plain Python loops the harness starts and
+ends (tests/x11/harness.py, Display(busy=...)).
 """
 
 import argparse
@@ -283,8 +289,9 @@ class Run:
         return now - max(self.stage_changed, self.game_start) < 6.0
 
     def minimise_and_restore(self):
-        """Moved off centre, minimised, restored: the game comes back centred, same size."""
-        if self.in_held_moment():
+        """Moved off centre, minimised, restored: the game comes back centred, same size.
+        (Only a window manager minimises: on a bare X server the player steers instead.)"""
+        if self.in_held_moment() or not self.d.managed:
             self.steer()
             return
         self.release_keys()
@@ -405,15 +412,33 @@ class Run:
         return self.d.wait_exit(20)
 
 
+# The soak's parts: the first beside busy processes under twm (which minimises and restores),
+# the rest on a bare X server, where no window manager frames, places or focuses the window.
+PARTS = (("twm", 2, 0.6), (None, 0, 0.4))
+
+
 def play(program, minutes, seed):
     rng = random.Random(seed)
     runs = []
     played = 0.0
-    target = minutes * 60.0
-    with harness.Display() as d:
+    for wm, busy, share in PARTS:
+        target = played + minutes * 60.0 * share
+        where = (f"under {wm}" if wm else "on a bare X server") + (
+            f", beside {busy} busy processes" if busy else "")
+        print(f"soak: {minutes * share:.1f} minutes {where}", flush=True)
+        played = play_part(program, rng, runs, played, target, wm, busy)
+    return runs, played
+
+
+def play_part(program, rng, runs, played, target, wm, busy):
+    """Games until the played time reaches the target; each run's record goes to runs."""
+    with harness.Display(busy=busy) as d:
         quiet = dict(d.env, LANG="C", LC_ALL="C")
-        wm = subprocess.Popen(["twm", "-f", os.path.join(HERE, "twmrc")], env=quiet,
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        d.managed = wm is not None
+        manager = None
+        if wm is not None:
+            manager = subprocess.Popen(["twm", "-f", os.path.join(HERE, "twmrc")], env=quiet,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         other = subprocess.Popen(["xmessage", "-geometry", "+20+20", "another window"],
                                  env=quiet, stdout=subprocess.DEVNULL,
                                  stderr=subprocess.DEVNULL)
@@ -454,14 +479,16 @@ def play(program, minutes, seed):
             report_failure(d, run)
             raise
         finally:
-            for process in (other, wm):
+            for process in (other, manager):
+                if process is None:
+                    continue
                 process.terminate()
                 try:
                     process.wait(timeout=10)
                 except subprocess.TimeoutExpired:
                     process.kill()  # twm sometimes takes no notice of SIGTERM
                     process.wait()
-    return runs, played
+    return played
 
 
 def report_failure(d, run):

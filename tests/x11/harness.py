@@ -161,7 +161,11 @@ def send_client_message(display_name, window, message_type, data, to_root=False)
     class XEvent(ctypes.Union):
         _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
 
+    # A window that has gone meanwhile (the program ended) is no error of the test's.
+    handler_type = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+    ignore = handler_type(lambda _dpy, _event: 0)
     dpy = _open(x11, display_name)
+    old = x11.XSetErrorHandler(ctypes.cast(ignore, ctypes.c_void_p))
     event = XEvent()
     event.xclient.type = 33  # ClientMessage
     event.xclient.window = window
@@ -175,7 +179,8 @@ def send_client_message(display_name, window, message_type, data, to_root=False)
         x11.XSendEvent(dpy, x11.XDefaultRootWindow(dpy), 0, mask, ctypes.byref(event))
     else:
         x11.XSendEvent(dpy, window, 0, 0, ctypes.byref(event))
-    x11.XFlush(dpy)
+    x11.XSync(dpy, 0)
+    x11.XSetErrorHandler(old)
     x11.XCloseDisplay(dpy)
 
 
@@ -206,23 +211,71 @@ WINDOW_MANAGERS = ("openbox", "twm", None)
 TWMRC = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "soak", "twmrc")
 
 
+# A busy process: spins on a core until it is killed or the process that started it has gone
+# (a harness killed by a timeout leaves nothing spinning behind it).
+_SPIN = ("import os\n"
+         "parent = os.getppid()\n"
+         "while os.getppid() == parent:\n"
+         "    for _ in range(100000):\n"
+         "        pass\n")
+
+
+def busy_count(busy=None):
+    """How many busy processes run beside the program: as asked, else ZIBO_BUSY, else none."""
+    if busy is None:
+        busy = int(os.environ.get("ZIBO_BUSY") or 0)
+    return max(0, busy)
+
+
+class Busy:
+    """Processes that keep the machine's cores busy, as a compiler or an indexer beside the
+    game would, so that the program, the X server and the window manager get their time late
+    and in pieces. Started with the display and always ended with it."""
+
+    def __init__(self, count):
+        self.processes = []
+        try:
+            for _ in range(count):
+                self.processes.append(subprocess.Popen(
+                    [sys.executable, "-c", _SPIN], stdin=subprocess.DEVNULL,
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        except BaseException:
+            self.stop()
+            raise
+
+    def stop(self):
+        for process in self.processes:
+            if process.poll() is None:
+                process.kill()
+            process.wait()
+        self.processes = []
+
+
 class Display:
     """An Xvfb server of its own, with the program started on it.
 
     The server does not reset when its last client leaves: otherwise a program that connects
     just after a short-lived client such as xdotool has gone may find it resetting and fail to
-    start ("could not connect to display")."""
+    start ("could not connect to display").
 
-    def __init__(self, width=1280, height=1024, wm=None, depth=24):
+    busy=N (or ZIBO_BUSY=N in the environment) runs N busy processes beside it all along;
+    depth sets the screen's colour depth."""
+
+    def __init__(self, width=1280, height=1024, wm=None, depth=24, busy=None):
         self.screen_size = (width, height)
+        self.busy = Busy(busy_count(busy))
         self.tmp = tempfile.mkdtemp(prefix="zibo-x11-")
         self.shots = os.environ.get("ZIBO_SHOTS") or os.path.join(self.tmp, "shots")
         os.makedirs(self.shots, exist_ok=True)
         read_fd, write_fd = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x{depth}",
-             "-nolisten", "tcp", "-dpi", "96", "-noreset"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            self.xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x{depth}",
+                 "-nolisten", "tcp", "-dpi", "96", "-noreset"],
+                pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        except BaseException:
+            self.busy.stop()
+            raise
         os.close(write_fd)
         with os.fdopen(read_fd) as f:
             number = f.readline().strip()
@@ -464,6 +517,7 @@ class Display:
             self.xvfb.wait(timeout=10)
         except subprocess.TimeoutExpired:
             self.xvfb.kill()
+        self.busy.stop()
         if not os.environ.get("ZIBO_KEEP"):
             shutil.rmtree(self.tmp, ignore_errors=True)
 
