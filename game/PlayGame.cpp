@@ -11,6 +11,7 @@
 #include "shell/HighScores.h"
 #include "shell/Keyboard.h"
 #include "shell/Window.h"
+#include "shell/Words.h"
 
 namespace zibo {
 
@@ -116,7 +117,8 @@ void PlayGame(Game& game) {
 
     // Ending the game.
     if (gs.Level > kLevels) {
-        p.boxes.MsgBox("Congratulations! You won the Zibo!", "Zibo");
+        p.boxes.MsgBox(Say(game, ZIBO_TEXT("Messages", "Congratulations! You won the Zibo!")),
+                       "Zibo");
         RecordHighScore(game);
     } else if (gs.Dying) {
         RecordHighScore(game);

@@ -4,6 +4,7 @@
 
 #include "platform/Version.h"
 #include "shell/HighScores.h"
+#include "shell/Words.h"
 
 namespace zibo {
 
@@ -34,13 +35,13 @@ void Form_KeyDown(Game& game, int keyCode, int /*shift*/) {
 }
 
 void ShowHelp(Game& game) {
-    game.platform.boxes.MsgBox("Welcome to Zibo Help\r\n"
-                               "\r\n"
-                               "This Help Screen - F1\r\n"
-                               "Move GobMan - Arrow Keys\r\n"
-                               "Quit - Escape\r\n"
-                               "Pause - Pause or P\r\n"
-                               "View High Scores - F3",
+    game.platform.boxes.MsgBox(Say(game, ZIBO_TEXT("Help", "Welcome to Zibo Help\r\n"
+                                                           "\r\n"
+                                                           "This Help Screen - F1\r\n"
+                                                           "Move GobMan - Arrow Keys\r\n"
+                                                           "Quit - Escape\r\n"
+                                                           "Pause - Pause or P\r\n"
+                                                           "View High Scores - F3")),
                                "Zibo");
 }
 
@@ -51,10 +52,13 @@ void Command5_Click(Game& game) {
 void UpdateStatusLine(Game& game) {
     const GameState& gs = game.gs;
     const std::string gap(25, ' ');
-    game.platform.window.SetCaption(std::string(kShortTitle) + " v" + kVersion + gap +
-                                    "Lives: " + std::to_string(gs.Lives) + gap + "Level " +
-                                    std::to_string(gs.Level) + " of 5" + gap +
-                                    "Score: " + game.platform.numbers.FormatNumber(gs.Score));
+    // Only the words are the player's language: the gaps, the order and the numbers stay.
+    game.platform.window.SetCaption(
+        std::string(kShortTitle) + " v" + kVersion + gap +
+        Say(game, ZIBO_TEXT("Caption", "Lives: %1"), {std::to_string(gs.Lives)}) + gap +
+        Say(game, ZIBO_TEXT("Caption", "Level %1 of %2"), {std::to_string(gs.Level), "5"}) + gap +
+        Say(game, ZIBO_TEXT("Caption", "Score: %1"),
+            {game.platform.numbers.FormatNumber(gs.Score)}));
 }
 
 } // namespace zibo

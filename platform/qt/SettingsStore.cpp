@@ -1,6 +1,7 @@
 #include "platform/qt/SettingsStore.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 #include <cerrno>
@@ -17,6 +18,8 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+
+#include "platform/Platform.h"
 
 namespace zibo {
 
@@ -935,8 +938,12 @@ void SettingsStore::Update(const std::function<void()>& change) {
         cache_.reset();
         return;
     }
-    std::fprintf(stderr, "%s: the settings could not be saved to %s: %s\n",
-                 program_invocation_short_name, file_.c_str(), error.c_str());
+    // The path's bytes as they are, whatever the player's language.
+    const std::string said =
+        FillIn(QCoreApplication::translate("Errors", "the settings could not be saved to %1: %2")
+                   .toStdString(),
+               {file_, error});
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, said.c_str());
     for (const auto& [key, value] : changes_) {
         unsaved_[key] = value; // for this run
     }

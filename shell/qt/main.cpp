@@ -7,6 +7,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     zibo::NameApplication();
+    zibo::InstallTranslations(); // before any text is shown
     QApplication::setQuitOnLastWindowClosed(true);
 
     zibo::ProgramWindow program;
