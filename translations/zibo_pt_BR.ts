@@ -92,7 +92,7 @@ Ver recordes - F3</translation>
     </message>
     <message>
         <source>      Hear all about Zibo - select your poison...</source>
-        <translation>      Tudo sobre o Zibo - escolha o seu...</translation>
+        <translation>      Tudo sobre o Zibo - escolha à vontade...</translation>
     </message>
     <message>
         <source>Oooooooooooooch!</source>
