@@ -41,6 +41,58 @@
         <source>playing without sound: %1</source>
         <translation>es geht ohne Ton weiter: %1</translation>
     </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <translation>der Ordner %1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is not a regular file</source>
+        <translation>ihre Sperrdatei %1 ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>cannot create its lock file %1: %2</source>
+        <translation>ihre Sperrdatei %1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>cannot lock its lock file %1: %2</source>
+        <translation>ihre Sperrdatei %1 lässt sich nicht sperren: %2</translation>
+    </message>
+    <message>
+        <source>another program has held its lock file %1 for %2 seconds</source>
+        <translation>ein anderes Programm hält ihre Sperrdatei %1 seit %2 s</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file in %1: %2</source>
+        <translation>in %1 lässt sich keine temporäre Datei anlegen: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace it: %1</source>
+        <translation>sie lässt sich nicht ersetzen: %1</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 lines</source>
+        <translation>sie hat mehr als %1 Zeilen</translation>
+    </message>
+    <message>
+        <source>cannot read it: %1</source>
+        <translation>sie lässt sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>sie ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>it cannot be written: %1</source>
+        <translation>sie ist nicht beschreibbar: %1</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

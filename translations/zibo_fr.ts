@@ -41,6 +41,58 @@
         <source>playing without sound: %1</source>
         <translation>le jeu continue sans son&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <translation>impossible de créer le dossier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is not a regular file</source>
+        <translation>son fichier de verrou %1 n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>cannot create its lock file %1: %2</source>
+        <translation>impossible de créer son fichier de verrou %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot lock its lock file %1: %2</source>
+        <translation>impossible de verrouiller son fichier de verrou %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>another program has held its lock file %1 for %2 seconds</source>
+        <translation>un autre programme retient son fichier de verrou %1 depuis %2 s</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file in %1: %2</source>
+        <translation>impossible de créer un fichier temporaire dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace it: %1</source>
+        <translation>impossible de le remplacer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 lines</source>
+        <translation>il compte plus de %1 lignes</translation>
+    </message>
+    <message>
+        <source>cannot read it: %1</source>
+        <translation>impossible de le lire&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>il dépasse %1 Mo</translation>
+    </message>
+    <message>
+        <source>it cannot be written: %1</source>
+        <translation>il n’est pas accessible en écriture&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -41,6 +41,58 @@
         <source>playing without sound: %1</source>
         <translation>si gioca senza audio: %1</translation>
     </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <translation>impossibile creare la cartella %1: %2</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is not a regular file</source>
+        <translation>il suo file di blocco %1 non è un file regolare</translation>
+    </message>
+    <message>
+        <source>cannot create its lock file %1: %2</source>
+        <translation>impossibile creare il suo file di blocco %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot lock its lock file %1: %2</source>
+        <translation>impossibile bloccare il suo file di blocco %1: %2</translation>
+    </message>
+    <message>
+        <source>another program has held its lock file %1 for %2 seconds</source>
+        <translation>un altro programma tiene il suo file di blocco %1 da %2 s</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file in %1: %2</source>
+        <translation>impossibile creare un file temporaneo in %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace it: %1</source>
+        <translation>impossibile sostituirlo: %1</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 lines</source>
+        <translation>contiene più di %1 righe</translation>
+    </message>
+    <message>
+        <source>cannot read it: %1</source>
+        <translation>impossibile leggerlo: %1</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file regolare</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>supera %1 MB</translation>
+    </message>
+    <message>
+        <source>it cannot be written: %1</source>
+        <translation>non è scrivibile: %1</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -41,6 +41,58 @@
         <source>playing without sound: %1</source>
         <translation>サウンドなしでプレイします: %1</translation>
     </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <translation>フォルダー %1 を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is not a regular file</source>
+        <translation>ロックファイル %1 が通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>cannot create its lock file %1: %2</source>
+        <translation>ロックファイル %1 を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>cannot lock its lock file %1: %2</source>
+        <translation>ロックファイル %1 をロックできません: %2</translation>
+    </message>
+    <message>
+        <source>another program has held its lock file %1 for %2 seconds</source>
+        <translation>別のプログラムがロックファイル %1 を %2 秒間保持しています</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file in %1: %2</source>
+        <translation>%1 に一時ファイルを作成できません: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace it: %1</source>
+        <translation>置き換えられません: %1</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 lines</source>
+        <translation>%1 行を超えています</translation>
+    </message>
+    <message>
+        <source>cannot read it: %1</source>
+        <translation>読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>%1 MB を超えています</translation>
+    </message>
+    <message>
+        <source>it cannot be written: %1</source>
+        <translation>書き込みできません: %1</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -41,6 +41,58 @@
         <source>playing without sound: %1</source>
         <translation>jogando sem som: %1</translation>
     </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <translation>não foi possível criar a pasta %1: %2</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is not a regular file</source>
+        <translation>o arquivo de trava %1 não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>cannot create its lock file %1: %2</source>
+        <translation>não foi possível criar o arquivo de trava %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot lock its lock file %1: %2</source>
+        <translation>não foi possível travar o arquivo de trava %1: %2</translation>
+    </message>
+    <message>
+        <source>another program has held its lock file %1 for %2 seconds</source>
+        <translation>outro programa está segurando o arquivo de trava %1 há %2 s</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file in %1: %2</source>
+        <translation>não foi possível criar um arquivo temporário em %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace it: %1</source>
+        <translation>não foi possível substituí-lo: %1</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 lines</source>
+        <translation>ele tem mais de %1 linhas</translation>
+    </message>
+    <message>
+        <source>cannot read it: %1</source>
+        <translation>não foi possível lê-lo: %1</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ele não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>ele tem mais de %1 MB</translation>
+    </message>
+    <message>
+        <source>it cannot be written: %1</source>
+        <translation>não é possível gravar nele: %1</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -41,6 +41,58 @@
         <source>playing without sound: %1</source>
         <translation>игра без звука: %1</translation>
     </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <translation>не удаётся создать папку %1: %2</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is not a regular file</source>
+        <translation>его файл блокировки %1 не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>cannot create its lock file %1: %2</source>
+        <translation>не удаётся создать его файл блокировки %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot lock its lock file %1: %2</source>
+        <translation>не удаётся заблокировать его файл блокировки %1: %2</translation>
+    </message>
+    <message>
+        <source>another program has held its lock file %1 for %2 seconds</source>
+        <translation>другая программа удерживает его файл блокировки %1 уже %2 с</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file in %1: %2</source>
+        <translation>не удаётся создать временный файл в %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace it: %1</source>
+        <translation>не удаётся заменить его: %1</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 lines</source>
+        <translation>в нём больше %1 строк</translation>
+    </message>
+    <message>
+        <source>cannot read it: %1</source>
+        <translation>не удаётся прочитать его: %1</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>он больше %1 МБ</translation>
+    </message>
+    <message>
+        <source>it cannot be written: %1</source>
+        <translation>запись в него невозможна: %1</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -41,6 +41,58 @@
         <source>playing without sound: %1</source>
         <translation>гра без звуку: %1</translation>
     </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <translation>не вдається створити теку %1: %2</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is not a regular file</source>
+        <translation>його файл блокування %1 не є звичайним файлом</translation>
+    </message>
+    <message>
+        <source>cannot create its lock file %1: %2</source>
+        <translation>не вдається створити його файл блокування %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot lock its lock file %1: %2</source>
+        <translation>не вдається заблокувати його файл блокування %1: %2</translation>
+    </message>
+    <message>
+        <source>another program has held its lock file %1 for %2 seconds</source>
+        <translation>інша програма утримує його файл блокування %1 уже %2 с</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file in %1: %2</source>
+        <translation>не вдається створити тимчасовий файл у %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не вдається записати %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace it: %1</source>
+        <translation>не вдається замінити його: %1</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 lines</source>
+        <translation>у ньому понад %1 рядків</translation>
+    </message>
+    <message>
+        <source>cannot read it: %1</source>
+        <translation>не вдається прочитати його: %1</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>це не звичайний файл</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>він більший за %1 МБ</translation>
+    </message>
+    <message>
+        <source>it cannot be written: %1</source>
+        <translation>запис у нього неможливий: %1</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

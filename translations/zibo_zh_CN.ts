@@ -41,6 +41,58 @@
         <source>playing without sound: %1</source>
         <translation>将在无声状态下运行：%1</translation>
     </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <translation>无法创建文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is not a regular file</source>
+        <translation>其锁文件 %1 不是普通文件</translation>
+    </message>
+    <message>
+        <source>cannot create its lock file %1: %2</source>
+        <translation>无法创建其锁文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot lock its lock file %1: %2</source>
+        <translation>无法锁定其锁文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>another program has held its lock file %1 for %2 seconds</source>
+        <translation>另一个程序已占用其锁文件 %1 达 %2 秒</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file in %1: %2</source>
+        <translation>无法在 %1 中创建临时文件：%2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot replace it: %1</source>
+        <translation>无法替换该文件：%1</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 lines</source>
+        <translation>该文件超过 %1 行</translation>
+    </message>
+    <message>
+        <source>cannot read it: %1</source>
+        <translation>无法读取该文件：%1</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>该文件不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>该文件大于 %1 MB</translation>
+    </message>
+    <message>
+        <source>it cannot be written: %1</source>
+        <translation>该文件不可写：%1</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
