@@ -93,9 +93,15 @@ void GameLoop(Game& game) {
         // Nothing of the frame happens while paused, and only an event can end the pause: the
         // game sleeps until one comes. The frame tick is taken after every event, so the first
         // frame after the pause waits a full period.
-        while (gs.Paused) {
-            p.events.WaitEvents();
-            frameTick = p.events.GetTickCount();
+        if (gs.Paused) {
+            AnnounceNews(game, GameNews::Paused);
+            while (gs.Paused) {
+                p.events.WaitEvents();
+                frameTick = p.events.GetTickCount();
+            }
+            if (!gs.QuitRequested) {
+                AnnounceNews(game, GameNews::Resumed);
+            }
         }
         // A quit asked for while no frame ran ends the run before another one.
         if (gs.QuitRequested) {
@@ -129,6 +135,7 @@ void GameLoop(Game& game) {
         AwardExtraLife(game);
         UpdateStatusLine(game);
         if (gs.Dying) {
+            AnnounceNews(game, GameNews::LifeLost);
             if (gs.SoundOn) {
                 PlaySoundFile(game, p.files.AppPath() + kCaughtCue, true);
             } else if (gs.Lives > 0) {

@@ -93,6 +93,7 @@ void PlayGame(Game& game) {
         // then played on its own fresh maze.
         if (!gs.Dying || levelCleared) {
             BuildLevel(game);
+            AnnounceNews(game, GameNews::LevelBegins);
         }
         StartLife(game);
         DrawEverything(game);
@@ -116,6 +117,7 @@ void PlayGame(Game& game) {
     }
 
     // Ending the game.
+    AnnounceNews(game, gs.Level > kLevels ? GameNews::GameWon : GameNews::GameOver);
     if (gs.Level > kLevels) {
         p.boxes.MsgBox(Say(game, ZIBO_TEXT("Messages", "Congratulations! You won the Zibo!")),
                        "Zibo");

@@ -95,7 +95,13 @@ class FakePlatform : public Events,
     std::vector<std::string> settingsUpdates; // the app of every UpdateSettings, once it ended
     std::vector<std::string> captions;
     std::vector<std::int32_t> captionTimes; // the clock at each caption
-    std::vector<std::int32_t> presents;     // the clock each time drawing reached the screen
+    std::string statusText;                 // the readable status as last set
+    struct Announcement {
+        std::int32_t at;
+        std::string text;
+    };
+    std::vector<Announcement> announcements; // news told to assistive technology, in order
+    std::vector<std::int32_t> presents;      // the clock each time drawing reached the screen
     // What the screen shows: the playfield as it was at the last present.
     const Image& Screen() const { return screen_; }
     // A fingerprint of every pixel put on the screen so far, in order, with its place.
@@ -110,6 +116,10 @@ class FakePlatform : public Events,
     void ClearPlayfield(Colour background) override;
     void SetCaption(const std::string& text) override;
     std::string Caption() const override { return caption_; }
+    void SetStatusText(const std::string& text) override { statusText = text; }
+    void Announce(const std::string& text) override {
+        announcements.push_back({GetTickCount(), text});
+    }
     void ShowWindow() override { shown = true; }
     void CloseWindow() override;
     bool WindowClosed() const override { return closed_; }

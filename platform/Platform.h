@@ -87,6 +87,12 @@ class GameWindow {
     virtual void ClearPlayfield(Colour background) = 0;
     virtual void SetCaption(const std::string& text) = 0;
     virtual std::string Caption() const = 0;
+    // The game's status for assistive technology (a screen reader): the same facts as the
+    // caption, as plain readable text. Setting it tells no one; it is there to be read.
+    virtual void SetStatusText(const std::string& text) = 0;
+    // News of the game (a life lost, a level begun, a pause, the end), with the status: the
+    // platform tells assistive technology at once.
+    virtual void Announce(const std::string& text) = 0;
     virtual void ShowWindow() = 0;
     // Closes the window; its unload handler runs.
     virtual void CloseWindow() = 0;

@@ -1,8 +1,11 @@
 #include "shell/Keyboard.h"
 
+#include <algorithm>
 #include <string>
 
+#include "game/Rules.h"
 #include "platform/Version.h"
+#include "shell/AccessibleTexts.h"
 #include "shell/HighScores.h"
 #include "shell/Words.h"
 
@@ -59,6 +62,42 @@ void UpdateStatusLine(Game& game) {
         Say(game, ZIBO_TEXT("Caption", "Level %1 of %2"), {std::to_string(gs.Level), "5"}) + gap +
         Say(game, ZIBO_TEXT("Caption", "Score: %1"),
             {game.platform.numbers.FormatNumber(gs.Score)}));
+    game.platform.window.SetStatusText(ReadableStatus(game));
+}
+
+std::string ReadableStatus(Game& game) {
+    const GameState& gs = game.gs;
+    // Past the last level the game has been won: the status names the last one.
+    const int level = std::min<int>(gs.Level, kLevels);
+    return Say(game, kStatusText,
+               {std::to_string(gs.Lives), std::to_string(level),
+                game.platform.numbers.FormatNumber(gs.Score)});
+}
+
+void AnnounceNews(Game& game, GameNews news) {
+    Text text = kGameOverNews;
+    switch (news) {
+    case GameNews::LevelBegins:
+        text = kLevelBeginsNews;
+        break;
+    case GameNews::LifeLost:
+        text = kLifeLostNews;
+        break;
+    case GameNews::Paused:
+        text = kPausedNews;
+        break;
+    case GameNews::Resumed:
+        text = kResumedNews;
+        break;
+    case GameNews::GameOver:
+        text = kGameOverNews;
+        break;
+    case GameNews::GameWon:
+        text = kGameWonNews;
+        break;
+    }
+    game.platform.window.Announce(Say(
+        game, text, {ReadableStatus(game), std::to_string(std::min<int>(game.gs.Level, kLevels))}));
 }
 
 } // namespace zibo

@@ -198,6 +198,69 @@ Bestenliste anzeigen - F3</translation>
         <source>Will Garn Pellow Win?</source>
         <translation>Gewinnt Garn Pellow?</translation>
     </message>
+    <message>
+        <source>Game Options</source>
+        <translation>Spieloptionen</translation>
+    </message>
+</context>
+<context>
+    <name>Screen reader</name>
+    <message>
+        <source>Play the chosen track</source>
+        <translation>Gewählten Titel abspielen</translation>
+    </message>
+    <message>
+        <source>Stop the music</source>
+        <translation>Musik anhalten</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Shows the keys of the game</source>
+        <translation>Zeigt die Tasten des Spiels</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Titelliste</translation>
+    </message>
+    <message>
+        <source>Dex Rattigan on stage under the lights, playing an electric guitar</source>
+        <translation>Dex Rattigan im Scheinwerferlicht auf der Bühne, mit E-Gitarre</translation>
+    </message>
+    <message>
+        <source>Poster: Dex Rattigan in big letters, with an electric guitar and an amplifier</source>
+        <translation>Plakat: Dex Rattigan in großen Buchstaben, mit E-Gitarre und Verstärker</translation>
+    </message>
+    <message>
+        <source>Lives: %1, level %2 of 5, score: %3</source>
+        <translation>Leben: %1, Level %2 von 5, Punkte: %3</translation>
+    </message>
+    <message>
+        <source>Level %2 of 5 begins. %1</source>
+        <translation>Level %2 von 5 beginnt. %1</translation>
+    </message>
+    <message>
+        <source>Life lost. %1</source>
+        <translation>Leben verloren. %1</translation>
+    </message>
+    <message>
+        <source>Paused. %1</source>
+        <translation>Pause. %1</translation>
+    </message>
+    <message>
+        <source>Resumed. %1</source>
+        <translation>Weiter geht’s. %1</translation>
+    </message>
+    <message>
+        <source>Game over. %1</source>
+        <translation>Spiel vorbei. %1</translation>
+    </message>
+    <message>
+        <source>All five levels cleared. Game over. %1</source>
+        <translation>Alle fünf Level geschafft. Spiel vorbei. %1</translation>
+    </message>
 </context>
 <context>
     <name>Top 10</name>

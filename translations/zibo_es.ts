@@ -198,6 +198,69 @@ Ver las mejores puntuaciones - F3</translation>
         <source>Will Garn Pellow Win?</source>
         <translation>¿Ganará Garn Pellow?</translation>
     </message>
+    <message>
+        <source>Game Options</source>
+        <translation>Opciones del juego</translation>
+    </message>
+</context>
+<context>
+    <name>Screen reader</name>
+    <message>
+        <source>Play the chosen track</source>
+        <translation>Reproducir la pista elegida</translation>
+    </message>
+    <message>
+        <source>Stop the music</source>
+        <translation>Detener la música</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Shows the keys of the game</source>
+        <translation>Muestra las teclas del juego</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Lista de pistas</translation>
+    </message>
+    <message>
+        <source>Dex Rattigan on stage under the lights, playing an electric guitar</source>
+        <translation>Dex Rattigan en el escenario bajo los focos, tocando una guitarra eléctrica</translation>
+    </message>
+    <message>
+        <source>Poster: Dex Rattigan in big letters, with an electric guitar and an amplifier</source>
+        <translation>Póster: Dex Rattigan en letras grandes, con una guitarra eléctrica y un amplificador</translation>
+    </message>
+    <message>
+        <source>Lives: %1, level %2 of 5, score: %3</source>
+        <translation>Vidas: %1, nivel %2 de 5, puntos: %3</translation>
+    </message>
+    <message>
+        <source>Level %2 of 5 begins. %1</source>
+        <translation>Empieza el nivel %2 de 5. %1</translation>
+    </message>
+    <message>
+        <source>Life lost. %1</source>
+        <translation>Vida perdida. %1</translation>
+    </message>
+    <message>
+        <source>Paused. %1</source>
+        <translation>En pausa. %1</translation>
+    </message>
+    <message>
+        <source>Resumed. %1</source>
+        <translation>Reanudado. %1</translation>
+    </message>
+    <message>
+        <source>Game over. %1</source>
+        <translation>Fin de la partida. %1</translation>
+    </message>
+    <message>
+        <source>All five levels cleared. Game over. %1</source>
+        <translation>Los cinco niveles superados. Fin de la partida. %1</translation>
+    </message>
 </context>
 <context>
     <name>Top 10</name>

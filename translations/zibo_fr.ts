@@ -198,6 +198,69 @@ Meilleurs scores - F3</translation>
         <source>Will Garn Pellow Win?</source>
         <translation>Garn Pellow va-t-il gagner&#xa0;?</translation>
     </message>
+    <message>
+        <source>Game Options</source>
+        <translation>Options du jeu</translation>
+    </message>
+</context>
+<context>
+    <name>Screen reader</name>
+    <message>
+        <source>Play the chosen track</source>
+        <translation>Écouter le morceau choisi</translation>
+    </message>
+    <message>
+        <source>Stop the music</source>
+        <translation>Arrêter la musique</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Shows the keys of the game</source>
+        <translation>Affiche les touches du jeu</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Liste des morceaux</translation>
+    </message>
+    <message>
+        <source>Dex Rattigan on stage under the lights, playing an electric guitar</source>
+        <translation>Dex Rattigan sur scène sous les projecteurs, à la guitare électrique</translation>
+    </message>
+    <message>
+        <source>Poster: Dex Rattigan in big letters, with an electric guitar and an amplifier</source>
+        <translation>Affiche&#xa0;: Dex Rattigan en grandes lettres, avec une guitare électrique et un ampli</translation>
+    </message>
+    <message>
+        <source>Lives: %1, level %2 of 5, score: %3</source>
+        <translation>Vies&#xa0;: %1, niveau %2 sur 5, score&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Level %2 of 5 begins. %1</source>
+        <translation>Le niveau %2 sur 5 commence. %1</translation>
+    </message>
+    <message>
+        <source>Life lost. %1</source>
+        <translation>Vie perdue. %1</translation>
+    </message>
+    <message>
+        <source>Paused. %1</source>
+        <translation>Pause. %1</translation>
+    </message>
+    <message>
+        <source>Resumed. %1</source>
+        <translation>Reprise. %1</translation>
+    </message>
+    <message>
+        <source>Game over. %1</source>
+        <translation>Partie terminée. %1</translation>
+    </message>
+    <message>
+        <source>All five levels cleared. Game over. %1</source>
+        <translation>Les cinq niveaux sont terminés. Partie terminée. %1</translation>
+    </message>
 </context>
 <context>
     <name>Top 10</name>

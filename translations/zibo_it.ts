@@ -198,6 +198,69 @@ Classifica - F3</translation>
         <source>Will Garn Pellow Win?</source>
         <translation>Vincerà Garn Pellow?</translation>
     </message>
+    <message>
+        <source>Game Options</source>
+        <translation>Opzioni di gioco</translation>
+    </message>
+</context>
+<context>
+    <name>Screen reader</name>
+    <message>
+        <source>Play the chosen track</source>
+        <translation>Riproduci il brano scelto</translation>
+    </message>
+    <message>
+        <source>Stop the music</source>
+        <translation>Ferma la musica</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Shows the keys of the game</source>
+        <translation>Mostra i tasti del gioco</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Elenco dei brani</translation>
+    </message>
+    <message>
+        <source>Dex Rattigan on stage under the lights, playing an electric guitar</source>
+        <translation>Dex Rattigan sul palco sotto i riflettori, con una chitarra elettrica</translation>
+    </message>
+    <message>
+        <source>Poster: Dex Rattigan in big letters, with an electric guitar and an amplifier</source>
+        <translation>Poster: Dex Rattigan a grandi lettere, con una chitarra elettrica e un amplificatore</translation>
+    </message>
+    <message>
+        <source>Lives: %1, level %2 of 5, score: %3</source>
+        <translation>Vite: %1, livello %2 di 5, punti: %3</translation>
+    </message>
+    <message>
+        <source>Level %2 of 5 begins. %1</source>
+        <translation>Inizia il livello %2 di 5. %1</translation>
+    </message>
+    <message>
+        <source>Life lost. %1</source>
+        <translation>Vita persa. %1</translation>
+    </message>
+    <message>
+        <source>Paused. %1</source>
+        <translation>In pausa. %1</translation>
+    </message>
+    <message>
+        <source>Resumed. %1</source>
+        <translation>Si riprende. %1</translation>
+    </message>
+    <message>
+        <source>Game over. %1</source>
+        <translation>Partita finita. %1</translation>
+    </message>
+    <message>
+        <source>All five levels cleared. Game over. %1</source>
+        <translation>Tutti e cinque i livelli completati. Partita finita. %1</translation>
+    </message>
 </context>
 <context>
     <name>Top 10</name>

@@ -198,6 +198,69 @@ GobMan の移動 - 矢印キー<byte value="xd"/>
         <source>Will Garn Pellow Win?</source>
         <translation>Garn Pellow が勝つ？</translation>
     </message>
+    <message>
+        <source>Game Options</source>
+        <translation>ゲームオプション</translation>
+    </message>
+</context>
+<context>
+    <name>Screen reader</name>
+    <message>
+        <source>Play the chosen track</source>
+        <translation>選んだ曲を再生</translation>
+    </message>
+    <message>
+        <source>Stop the music</source>
+        <translation>音楽を停止</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Shows the keys of the game</source>
+        <translation>ゲームのキー操作を表示します</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>曲リスト</translation>
+    </message>
+    <message>
+        <source>Dex Rattigan on stage under the lights, playing an electric guitar</source>
+        <translation>ライトを浴びてステージでエレキギターを弾く Dex Rattigan</translation>
+    </message>
+    <message>
+        <source>Poster: Dex Rattigan in big letters, with an electric guitar and an amplifier</source>
+        <translation>ポスター：大きな文字の Dex Rattigan、エレキギターとアンプ</translation>
+    </message>
+    <message>
+        <source>Lives: %1, level %2 of 5, score: %3</source>
+        <translation>ライフ %1、レベル %2/5、スコア %3</translation>
+    </message>
+    <message>
+        <source>Level %2 of 5 begins. %1</source>
+        <translation>レベル %2/5 開始。%1</translation>
+    </message>
+    <message>
+        <source>Life lost. %1</source>
+        <translation>ライフを失いました。%1</translation>
+    </message>
+    <message>
+        <source>Paused. %1</source>
+        <translation>一時停止。%1</translation>
+    </message>
+    <message>
+        <source>Resumed. %1</source>
+        <translation>再開。%1</translation>
+    </message>
+    <message>
+        <source>Game over. %1</source>
+        <translation>ゲームオーバー。%1</translation>
+    </message>
+    <message>
+        <source>All five levels cleared. Game over. %1</source>
+        <translation>全 5 レベルクリア。ゲームオーバー。%1</translation>
+    </message>
 </context>
 <context>
     <name>Top 10</name>

@@ -198,6 +198,69 @@ Najlepsze wyniki - F3</translation>
         <source>Will Garn Pellow Win?</source>
         <translation>Czy wygra Garn Pellow?</translation>
     </message>
+    <message>
+        <source>Game Options</source>
+        <translation>Opcje gry</translation>
+    </message>
+</context>
+<context>
+    <name>Screen reader</name>
+    <message>
+        <source>Play the chosen track</source>
+        <translation>Odtwórz wybrany utwór</translation>
+    </message>
+    <message>
+        <source>Stop the music</source>
+        <translation>Zatrzymaj muzykę</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Shows the keys of the game</source>
+        <translation>Pokazuje klawisze gry</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Lista utworów</translation>
+    </message>
+    <message>
+        <source>Dex Rattigan on stage under the lights, playing an electric guitar</source>
+        <translation>Dex Rattigan na scenie w świetle reflektorów, z gitarą elektryczną</translation>
+    </message>
+    <message>
+        <source>Poster: Dex Rattigan in big letters, with an electric guitar and an amplifier</source>
+        <translation>Plakat: Dex Rattigan wielkimi literami, z gitarą elektryczną i wzmacniaczem</translation>
+    </message>
+    <message>
+        <source>Lives: %1, level %2 of 5, score: %3</source>
+        <translation>Życia: %1, poziom %2 z 5, wynik: %3</translation>
+    </message>
+    <message>
+        <source>Level %2 of 5 begins. %1</source>
+        <translation>Zaczyna się poziom %2 z 5. %1</translation>
+    </message>
+    <message>
+        <source>Life lost. %1</source>
+        <translation>Utrata życia. %1</translation>
+    </message>
+    <message>
+        <source>Paused. %1</source>
+        <translation>Pauza. %1</translation>
+    </message>
+    <message>
+        <source>Resumed. %1</source>
+        <translation>Wznowiono. %1</translation>
+    </message>
+    <message>
+        <source>Game over. %1</source>
+        <translation>Koniec gry. %1</translation>
+    </message>
+    <message>
+        <source>All five levels cleared. Game over. %1</source>
+        <translation>Wszystkie pięć poziomów ukończone. Koniec gry. %1</translation>
+    </message>
 </context>
 <context>
     <name>Top 10</name>

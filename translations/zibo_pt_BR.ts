@@ -198,6 +198,69 @@ Ver recordes - F3</translation>
         <source>Will Garn Pellow Win?</source>
         <translation>O Garn Pellow vai ganhar?</translation>
     </message>
+    <message>
+        <source>Game Options</source>
+        <translation>Opções do jogo</translation>
+    </message>
+</context>
+<context>
+    <name>Screen reader</name>
+    <message>
+        <source>Play the chosen track</source>
+        <translation>Tocar a faixa escolhida</translation>
+    </message>
+    <message>
+        <source>Stop the music</source>
+        <translation>Parar a música</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Shows the keys of the game</source>
+        <translation>Mostra as teclas do jogo</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Lista de faixas</translation>
+    </message>
+    <message>
+        <source>Dex Rattigan on stage under the lights, playing an electric guitar</source>
+        <translation>Dex Rattigan no palco sob as luzes, tocando guitarra</translation>
+    </message>
+    <message>
+        <source>Poster: Dex Rattigan in big letters, with an electric guitar and an amplifier</source>
+        <translation>Pôster: Dex Rattigan em letras grandes, com uma guitarra e um amplificador</translation>
+    </message>
+    <message>
+        <source>Lives: %1, level %2 of 5, score: %3</source>
+        <translation>Vidas: %1, fase %2 de 5, pontos: %3</translation>
+    </message>
+    <message>
+        <source>Level %2 of 5 begins. %1</source>
+        <translation>Começa a fase %2 de 5. %1</translation>
+    </message>
+    <message>
+        <source>Life lost. %1</source>
+        <translation>Vida perdida. %1</translation>
+    </message>
+    <message>
+        <source>Paused. %1</source>
+        <translation>Pausado. %1</translation>
+    </message>
+    <message>
+        <source>Resumed. %1</source>
+        <translation>Retomado. %1</translation>
+    </message>
+    <message>
+        <source>Game over. %1</source>
+        <translation>Fim de jogo. %1</translation>
+    </message>
+    <message>
+        <source>All five levels cleared. Game over. %1</source>
+        <translation>Todas as cinco fases concluídas. Fim de jogo. %1</translation>
+    </message>
 </context>
 <context>
     <name>Top 10</name>

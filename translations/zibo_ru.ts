@@ -198,6 +198,69 @@ View High Scores - F3</source>
         <source>Will Garn Pellow Win?</source>
         <translation>Победит Garn Pellow?</translation>
     </message>
+    <message>
+        <source>Game Options</source>
+        <translation>Настройки игры</translation>
+    </message>
+</context>
+<context>
+    <name>Screen reader</name>
+    <message>
+        <source>Play the chosen track</source>
+        <translation>Воспроизвести выбранный трек</translation>
+    </message>
+    <message>
+        <source>Stop the music</source>
+        <translation>Остановить музыку</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Shows the keys of the game</source>
+        <translation>Показывает клавиши игры</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Список треков</translation>
+    </message>
+    <message>
+        <source>Dex Rattigan on stage under the lights, playing an electric guitar</source>
+        <translation>Dex Rattigan на сцене в свете софитов, с электрогитарой</translation>
+    </message>
+    <message>
+        <source>Poster: Dex Rattigan in big letters, with an electric guitar and an amplifier</source>
+        <translation>Афиша: Dex Rattigan крупными буквами, с электрогитарой и усилителем</translation>
+    </message>
+    <message>
+        <source>Lives: %1, level %2 of 5, score: %3</source>
+        <translation>Жизни: %1, уровень %2 из 5, очки: %3</translation>
+    </message>
+    <message>
+        <source>Level %2 of 5 begins. %1</source>
+        <translation>Начинается уровень %2 из 5. %1</translation>
+    </message>
+    <message>
+        <source>Life lost. %1</source>
+        <translation>Жизнь потеряна. %1</translation>
+    </message>
+    <message>
+        <source>Paused. %1</source>
+        <translation>Пауза. %1</translation>
+    </message>
+    <message>
+        <source>Resumed. %1</source>
+        <translation>Игра продолжается. %1</translation>
+    </message>
+    <message>
+        <source>Game over. %1</source>
+        <translation>Игра окончена. %1</translation>
+    </message>
+    <message>
+        <source>All five levels cleared. Game over. %1</source>
+        <translation>Все пять уровней пройдены. Игра окончена. %1</translation>
+    </message>
 </context>
 <context>
     <name>Top 10</name>

@@ -198,6 +198,69 @@ View High Scores - F3</source>
         <source>Will Garn Pellow Win?</source>
         <translation>Переможе Garn Pellow?</translation>
     </message>
+    <message>
+        <source>Game Options</source>
+        <translation>Налаштування гри</translation>
+    </message>
+</context>
+<context>
+    <name>Screen reader</name>
+    <message>
+        <source>Play the chosen track</source>
+        <translation>Відтворити вибраний трек</translation>
+    </message>
+    <message>
+        <source>Stop the music</source>
+        <translation>Зупинити музику</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>Shows the keys of the game</source>
+        <translation>Показує клавіші гри</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Список треків</translation>
+    </message>
+    <message>
+        <source>Dex Rattigan on stage under the lights, playing an electric guitar</source>
+        <translation>Dex Rattigan на сцені у світлі прожекторів, з електрогітарою</translation>
+    </message>
+    <message>
+        <source>Poster: Dex Rattigan in big letters, with an electric guitar and an amplifier</source>
+        <translation>Афіша: Dex Rattigan великими літерами, з електрогітарою та підсилювачем</translation>
+    </message>
+    <message>
+        <source>Lives: %1, level %2 of 5, score: %3</source>
+        <translation>Життя: %1, рівень %2 з 5, очки: %3</translation>
+    </message>
+    <message>
+        <source>Level %2 of 5 begins. %1</source>
+        <translation>Починається рівень %2 з 5. %1</translation>
+    </message>
+    <message>
+        <source>Life lost. %1</source>
+        <translation>Життя втрачено. %1</translation>
+    </message>
+    <message>
+        <source>Paused. %1</source>
+        <translation>Пауза. %1</translation>
+    </message>
+    <message>
+        <source>Resumed. %1</source>
+        <translation>Гра триває. %1</translation>
+    </message>
+    <message>
+        <source>Game over. %1</source>
+        <translation>Гру закінчено. %1</translation>
+    </message>
+    <message>
+        <source>All five levels cleared. Game over. %1</source>
+        <translation>Усі п’ять рівнів пройдено. Гру закінчено. %1</translation>
+    </message>
 </context>
 <context>
     <name>Top 10</name>

@@ -198,6 +198,69 @@ View High Scores - F3</source>
         <source>Will Garn Pellow Win?</source>
         <translation>Garn Pellow 会赢吗？</translation>
     </message>
+    <message>
+        <source>Game Options</source>
+        <translation>游戏选项</translation>
+    </message>
+</context>
+<context>
+    <name>Screen reader</name>
+    <message>
+        <source>Play the chosen track</source>
+        <translation>播放所选曲目</translation>
+    </message>
+    <message>
+        <source>Stop the music</source>
+        <translation>停止音乐</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Shows the keys of the game</source>
+        <translation>显示游戏按键</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>曲目列表</translation>
+    </message>
+    <message>
+        <source>Dex Rattigan on stage under the lights, playing an electric guitar</source>
+        <translation>Dex Rattigan 在舞台灯光下弹奏电吉他</translation>
+    </message>
+    <message>
+        <source>Poster: Dex Rattigan in big letters, with an electric guitar and an amplifier</source>
+        <translation>海报：大字写着 Dex Rattigan，配有电吉他和音箱</translation>
+    </message>
+    <message>
+        <source>Lives: %1, level %2 of 5, score: %3</source>
+        <translation>生命：%1，关卡 %2/5，得分：%3</translation>
+    </message>
+    <message>
+        <source>Level %2 of 5 begins. %1</source>
+        <translation>第 %2/5 关开始。%1</translation>
+    </message>
+    <message>
+        <source>Life lost. %1</source>
+        <translation>失去一条命。%1</translation>
+    </message>
+    <message>
+        <source>Paused. %1</source>
+        <translation>已暂停。%1</translation>
+    </message>
+    <message>
+        <source>Resumed. %1</source>
+        <translation>继续游戏。%1</translation>
+    </message>
+    <message>
+        <source>Game over. %1</source>
+        <translation>游戏结束。%1</translation>
+    </message>
+    <message>
+        <source>All five levels cleared. Game over. %1</source>
+        <translation>五关全部通过。游戏结束。%1</translation>
+    </message>
 </context>
 <context>
     <name>Top 10</name>

@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -86,7 +87,22 @@ QString Isolated(const QString& column) {
     return out;
 }
 
-// Draws a box's lines with their tab stops, left to right, one row per line.
+// A shown line as a screen reader reads it: its columns, one blank between them.
+QString ReadableLine(const QString& line) {
+    QString plain;
+    for (const QChar c : line) {
+        const char16_t u = c.unicode();
+        if (u != kLri && u != kRli && u != kFsi && u != kPdi) {
+            plain += c;
+        }
+    }
+    QStringList columns = plain.split(u'\t');
+    columns.removeIf([](const QString& column) { return column.trimmed().isEmpty(); });
+    return columns.join(u' ');
+}
+
+// Draws a box's lines with their tab stops, left to right, one row per line. For a screen
+// reader each line that holds words is a label of its own (with no text to draw, over its row).
 class TextView : public QWidget {
   public:
     TextView(const BoxText& text, QWidget* parent) : QWidget(parent) {
@@ -114,6 +130,16 @@ class TextView : public QWidget {
             y += rowHeight_;
         }
         setFixedSize(static_cast<int>(std::ceil(widest)) + 1, y);
+        for (qsizetype i = 0; i < text.lines.size(); ++i) {
+            const QString readable = ReadableLine(text.lines[i]);
+            if (readable.isEmpty()) {
+                continue;
+            }
+            auto* row = new QLabel(this);
+            row->setAccessibleName(readable);
+            row->setAttribute(Qt::WA_TransparentForMouseEvents);
+            row->setGeometry(0, static_cast<int>(i) * rowHeight_, width(), rowHeight_);
+        }
     }
 
   protected:
@@ -192,6 +218,9 @@ GameBox::GameBox(QWidget* parent, const QString& title, const QString& text, boo
 
     if (input) {
         field_ = new QLineEdit(defaultText, this);
+        // The field is named by the prompt above it.
+        field_->setAccessibleName(
+            text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).join(u' '));
         layout->addWidget(field_);
     }
 

@@ -1,5 +1,7 @@
 #include "platform/qt/QtPlatform.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QImage>
@@ -8,6 +10,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
+#include <QStatusBar>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -90,12 +93,76 @@ QString BoxTitle(const std::string& title) {
 // ---------------------------------------------------------------------------------------------
 // The game window
 
+namespace {
+
+// The game's status bar to a screen reader: its name and its text are the last news, its
+// description the status. News comes as a change of the name and of the text; the text's
+// change carries the news itself, so a screen reader has it even while the game is held (a
+// cue that plays to its end) and cannot answer questions.
+class StatusAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+  public:
+    explicit StatusAccessible(QStatusBar* bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString News() const { return widget()->accessibleName(); }
+
+    void selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int /*startOffset*/, int /*endOffset*/) override {}
+    void removeSelection(int /*selectionIndex*/) override {}
+    void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int /*position*/) override {}
+    QString text(int startOffset, int endOffset) const override {
+        return News().mid(startOffset, endOffset - startOffset);
+    }
+    using QAccessibleWidget::text;
+    int characterCount() const override { return static_cast<int>(News().size()); }
+    QRect characterRect(int /*offset*/) const override { return {}; }
+    int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
+    void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = std::max(offset, characterCount());
+        return {};
+    }
+};
+
+// The game window is a top-level window to a screen reader (a plain widget would be a filler).
+QAccessibleInterface* GameWindowFactory(const QString& /*key*/, QObject* object) {
+    if (auto* window = dynamic_cast<QtGameWindow*>(object)) {
+        return new QAccessibleWidget(window, QAccessible::Window);
+    }
+    if (auto* bar = qobject_cast<QStatusBar*>(object);
+        bar != nullptr && dynamic_cast<QtGameWindow*>(bar->parentWidget()) != nullptr) {
+        return new StatusAccessible(bar);
+    }
+    return nullptr;
+}
+
+} // namespace
+
 QtGameWindow::QtGameWindow(QtPlatform& platform) : platform_(platform) {
+    static const bool installed = [] {
+        QAccessible::installFactory(GameWindowFactory);
+        return true;
+    }();
+    (void)installed;
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::StrongFocus);
+    // It takes the keys when it is given the focus, but is no stop of Tab among the controls
+    // on it.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void QtGameWindow::showEvent(QShowEvent* event) {
@@ -218,10 +285,12 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
             lastRelease_[id] = key->timestamp();
         } else if (boxesOpen_ > 0) {
             // A repeat is a release and a press at the same moment; the toolkit does not
-            // always tell it as one.
+            // always tell it as one. Keys that passed through a screen reader's hands come
+            // without their moment (0): for them only the toolkit's word counts.
             const auto released = lastRelease_.find(id);
-            const bool repeat = key->isAutoRepeat() || (released != lastRelease_.end() &&
-                                                        released->second == key->timestamp());
+            const bool repeat =
+                key->isAutoRepeat() || (released != lastRelease_.end() && key->timestamp() != 0 &&
+                                        released->second == key->timestamp());
             if (!repeat) {
                 pressedInBox_.insert(id);
             } else if (pressedInBox_.count(id) == 0) {
@@ -370,6 +439,43 @@ void QtPlatform::SetCaption(const std::string& text) {
 
 std::string QtPlatform::Caption() const {
     return window_->windowTitle().toStdString();
+}
+
+QStatusBar* QtPlatform::Status() {
+    if (status_ == nullptr) {
+        status_ = new QStatusBar(window_.get());
+        status_->setSizeGripEnabled(false);
+        status_->setFocusPolicy(Qt::NoFocus);
+        status_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        status_->setGeometry(0, 0, 0, 0);
+        status_->show();
+    }
+    return status_;
+}
+
+// Each change of the name or the description tells assistive technology of it.
+void QtPlatform::SetStatusText(const std::string& text) {
+    const QString status = QString::fromStdString(text);
+    if (!closed_ && Status()->accessibleDescription() != status) {
+        status_->setAccessibleDescription(status);
+    }
+}
+
+void QtPlatform::Announce(const std::string& text) {
+    if (closed_) {
+        return;
+    }
+    const QString news = QString::fromStdString(text);
+    const QString old = Status()->accessibleName();
+    if (old == news) {
+        // The same news again (no change for the toolkit to tell of) is still news.
+        QAccessibleEvent event(status_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        status_->setAccessibleName(news);
+    }
+    QAccessibleTextUpdateEvent changed(status_, 0, old, news);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void QtPlatform::ShowWindow() {

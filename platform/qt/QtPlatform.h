@@ -22,6 +22,7 @@
 #include "platform/qt/QtStore.h"
 
 class QDialog;
+class QStatusBar;
 
 namespace zibo {
 
@@ -69,6 +70,8 @@ class QtPlatform final : public Events, public GameWindow, public Boxes, public 
     void ClearPlayfield(Colour background) override;
     void SetCaption(const std::string& text) override;
     std::string Caption() const override;
+    void SetStatusText(const std::string& text) override;
+    void Announce(const std::string& text) override;
     void ShowWindow() override;
     void CloseWindow() override;
     bool WindowClosed() const override { return closed_; }
@@ -124,7 +127,12 @@ class QtPlatform final : public Events, public GameWindow, public Boxes, public 
     // else is read and dropped, so that it never arrives later.
     void ReadGamepads();
 
+    // The status a screen reader reads: the window's status bar, which takes no room (the
+    // playfield fills the window). Its name is the last news, its description the status.
+    QStatusBar* Status();
+
     std::unique_ptr<QtGameWindow> window_;
+    QStatusBar* status_ = nullptr;
     WindowHandlers* handlers_ = nullptr;
     Surface playfield_;
     Colour background_;

@@ -1,18 +1,24 @@
 #include "shell/qt/OptionsPanel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QShortcutEvent>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <cmath>
 #include <qdrawutil.h>
 
 #include "graphics/Xpm.h"
 #include "platform/Version.h"
+#include "shell/AccessibleTexts.h"
 #include "shell/Keyboard.h"
 #include "shell/Music.h"
 #include "shell/PanelTexts.h"
@@ -107,6 +113,60 @@ void FitWrapped(QLabel* label) {
 
 constexpr int kClearance = 4; // pixels between a text and its neighbour or its control's edge
 
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool IsActivationKey(const QKeyEvent& key) {
+    return !key.isAutoRepeat() && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+           (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter ||
+            key.key() == Qt::Key_Space);
+}
+
+// A link or a picture as a screen reader sees it: its role, its name, and a press action that
+// does what a click does.
+class ClickLabelAccessible : public QAccessibleWidget {
+  public:
+    explicit ClickLabelAccessible(ClickLabel* label)
+        : QAccessibleWidget(label, label->LabelKind() == ClickLabel::Kind::Link
+                                       ? QAccessible::Link
+                                       : QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text t) const override {
+        auto* label = static_cast<ClickLabel*>(widget());
+        if (t == QAccessible::Name && label->accessibleName().isEmpty()) {
+            return label->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction()) {
+            // Once the screen reader has its answer: what a click does may hold the program
+            // (a box waits for the player).
+            auto* label = static_cast<ClickLabel*>(widget());
+            QMetaObject::invokeMethod(
+                label, [label] { label->Activate(); }, Qt::QueuedConnection);
+        } else {
+            QAccessibleWidget::doAction(name);
+        }
+    }
+};
+
+QAccessibleInterface* PanelFactory(const QString& /*key*/, QObject* object) {
+    if (auto* label = dynamic_cast<ClickLabel*>(object)) {
+        return new ClickLabelAccessible(label);
+    }
+    // The panel itself is a pane that groups the controls, not a window's frame.
+    if (auto* frame = dynamic_cast<QFrame*>(object);
+        frame != nullptr && frame->objectName() == QLatin1String("fraOptions")) {
+        return new QAccessibleWidget(frame, QAccessible::Grouping);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void CaptionFrame::paintEvent(QPaintEvent* /*event*/) {
@@ -123,12 +183,51 @@ void CaptionFrame::paintEvent(QPaintEvent* /*event*/) {
     painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, title());
 }
 
-void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-        onClick_) {
+ClickLabel::ClickLabel(QWidget* parent, Kind kind, std::function<void()> onClick)
+    : QLabel(parent), kind_(kind), onClick_(std::move(onClick)) {
+    setFocusPolicy(Qt::TabFocus); // a click does what it does and leaves the focus where it was
+}
+
+void ClickLabel::Activate() {
+    if (onClick_) {
         onClick_();
     }
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        Activate();
+    }
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent* event) {
+    if (IsActivationKey(*event)) {
+        Activate();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+// The label as it is, and a focus rectangle around it while it has the keyboard's focus.
+void ClickLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect();
+        option.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+void AccessKeyButton::keyPressEvent(QKeyEvent* event) {
+    if (IsActivationKey(*event) && event->key() != Qt::Key_Space && isEnabled()) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 bool AccessKeyButton::event(QEvent* event) {
@@ -157,8 +256,8 @@ QString OptionsPanel::Words(Text text) const {
 
 ClickLabel* OptionsPanel::LinkLabel(QWidget* parent, Text text, std::string_view url) {
     const std::string address(url);
-    auto* label =
-        new ClickLabel(parent, [this, address] { game_.platform.files.OpenUrl(address); });
+    auto* label = new ClickLabel(parent, ClickLabel::Kind::Link,
+                                 [this, address] { game_.platform.files.OpenUrl(address); });
     label->setText(Words(text));
     label->setFont(PanelFont(8.25, false, true));
     label->setAlignment(Qt::AlignCenter);
@@ -182,6 +281,12 @@ void OptionsPanel::AddTitleSorted(const QString& title) {
 OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     : game_(game), tppX_(game.platform.window.TwipsPerPixelX()),
       tppY_(game.platform.window.TwipsPerPixelY()) {
+    // Before any control is made: a screen reader may ask for one as soon as it exists.
+    static const bool installed = [] {
+        QAccessible::installFactory(PanelFactory);
+        return true;
+    }();
+    (void)installed;
     window->setFont(PanelFont(8.25));
 
     fraOptions = new QFrame(window);
@@ -194,14 +299,14 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     Label1->setFont(PanelFont(9.75, true));
     Label1->setAlignment(Qt::AlignCenter);
 
-    Image2 = new ClickLabel(fraOptions, [this] {
+    Image2 = new ClickLabel(fraOptions, ClickLabel::Kind::Picture, [this] {
         game_.platform.boxes.MsgBox(Say(game_, ZIBO_TEXT("Panel", "Oooooooooooooch!")), "");
     });
     Place(Image2, PanelPlace("Image2"));
     Image2->setPixmap(OpaquePixmap(Image2_xpm));
     Image2->setScaledContents(true);
 
-    Image1 = new ClickLabel(fraOptions, [this] {
+    Image1 = new ClickLabel(fraOptions, ClickLabel::Kind::Picture, [this] {
         game_.platform.boxes.MsgBox(
             Say(game_, ZIBO_TEXT("Panel", "OK... that's about enough of your play'n around!")), "");
     });
@@ -235,13 +340,13 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     // complete a beginning into a title nor put a title's capitals on typed text.
     Combo1->setCompleter(nullptr);
 
-    Command3 = new QPushButton(fraOptions);
+    Command3 = new AccessKeyButton(fraOptions);
     Place(Command3, PanelPlace("Command3"));
     Command3->setIcon(QIcon(QPixmap(play_xpm)));
     QObject::connect(Command3, &QPushButton::clicked,
                      [this] { Command3_Click(game_, Combo1->currentText().toStdString()); });
 
-    Command4 = new QPushButton(fraOptions);
+    Command4 = new AccessKeyButton(fraOptions);
     Place(Command4, PanelPlace("Command4"));
     Command4->setIcon(QIcon(QPixmap(stop_xpm)));
     QObject::connect(Command4, &QPushButton::clicked, [this] { Command4_Click(game_); });
@@ -250,7 +355,7 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     Place(fraMazeSize, PanelPlace("fraMazeSize"));
     PaintBackground(fraMazeSize, kLightGrey);
 
-    Command5 = new QPushButton(fraMazeSize);
+    Command5 = new AccessKeyButton(fraMazeSize);
     Place(Command5, PanelPlace("Command5"));
     Command5->setIcon(QIcon(QPixmap(help_xpm)));
     Command5->setToolTip(Words(ZIBO_TEXT("Panel", "Help")));
@@ -326,6 +431,35 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
               [this](const std::string& title) { AddTitleSorted(QString::fromStdString(title)); });
     Combo1->setCurrentIndex(-1);
     Combo1->setEditText(Words(kComboPrompt));
+    MakeAccessible(window);
+}
+
+void OptionsPanel::MakeAccessible(QWidget* window) {
+    Command3->setAccessibleName(Words(kPlayButtonName));
+    Command4->setAccessibleName(Words(kStopButtonName));
+    Command5->setAccessibleName(Words(kHelpButtonName));
+    Command5->setAccessibleDescription(Words(kHelpButtonDescription));
+    Combo1->setAccessibleName(Words(kTrackListName));
+    Combo1->lineEdit()->setAccessibleName(Words(kTrackListName));
+    fraOptions->setAccessibleName(Words(ZIBO_TEXT("Panel", "Game Options")));
+    Image2->setAccessibleName(Words(kStagePictureName));
+    Image1->setAccessibleName(Words(kPosterPictureName));
+
+    // Tab follows the layout's table, which lists the controls from the top left down.
+    QWidget* previous = nullptr;
+    for (const PanelControl& place : kPanelLayout) {
+        auto* control = window->findChild<QWidget*>(FromUtf8(place.name));
+        if (control == nullptr || !fraOptions->isAncestorOf(control) ||
+            (control->focusPolicy() & Qt::TabFocus) == 0) {
+            continue;
+        }
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, control);
+        }
+        previous = control;
+    }
+    // The panel is there to start a game: the start button has the focus when it opens.
+    pbOK->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace zibo

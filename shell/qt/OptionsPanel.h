@@ -18,16 +18,25 @@
 
 namespace zibo {
 
-// A label that answers clicks.
+// A label that answers clicks: a link, or a picture. The keyboard reaches it too: Tab gives it
+// the focus, and Enter or Space then does what a click does; a screen reader sees a link (or a
+// picture) with a press action that does the same.
 class ClickLabel : public QLabel {
   public:
-    explicit ClickLabel(QWidget* parent, std::function<void()> onClick)
-        : QLabel(parent), onClick_(std::move(onClick)) {}
+    enum class Kind { Link, Picture };
+    ClickLabel(QWidget* parent, Kind kind, std::function<void()> onClick);
+
+    Kind LabelKind() const { return kind_; }
+    // What a click does.
+    void Activate();
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
+    Kind kind_;
     std::function<void()> onClick_;
 };
 
@@ -42,13 +51,15 @@ class CaptionFrame : public QGroupBox {
 };
 
 // A button whose access key clicks it at once: the toolkit's own plays the press on the screen
-// first, a tenth of a second the player would wait.
+// first, a tenth of a second the player would wait. Enter clicks the focused button as Space
+// does (outside a dialog the toolkit's buttons take only Space).
 class AccessKeyButton : public QPushButton {
   public:
     using QPushButton::QPushButton;
 
   protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // One control's place, in twips from the top left corner of the control it sits on.
@@ -94,10 +105,10 @@ class OptionsPanel {
     ClickLabel* Label3 = nullptr;
     QLabel* Label10 = nullptr;
     QComboBox* Combo1 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
+    AccessKeyButton* Command3 = nullptr;
+    AccessKeyButton* Command4 = nullptr;
     CaptionFrame* fraMazeSize = nullptr;
-    QPushButton* Command5 = nullptr;
+    AccessKeyButton* Command5 = nullptr;
     std::array<QRadioButton*, 2> optMazeSize{};
     QLabel* Label2 = nullptr;
     QLabel* lblGamepads = nullptr;
@@ -113,6 +124,9 @@ class OptionsPanel {
     QString Words(Text text) const;
     ClickLabel* LinkLabel(QWidget* parent, Text text, std::string_view url);
     void AddTitleSorted(const QString& title);
+    // Names what shows no words for a screen reader, and lays the keyboard's path through the
+    // panel in the order of its layout, beginning at the start button.
+    void MakeAccessible(QWidget* window);
 
     Game& game_;
     double tppX_;

@@ -147,6 +147,20 @@ TEST_F(GameTest, AScriptedPlayerWinsAllFiveLevels) {
     EXPECT_EQ(platform.store["Zibo/Top Scores/Score 1"], std::to_string(game.gs.Score));
     EXPECT_TRUE(platform.WindowClosed());
     EXPECT_EQ(platform.randomizeCalls, 1);
+    // A screen reader was told of each level as it began, and of the win with the last level.
+    std::vector<std::string> begun;
+    for (const auto& news : platform.announcements) {
+        if (news.text.find(" of 5 begins.") != std::string::npos) {
+            begun.push_back(news.text.substr(0, 20));
+        }
+    }
+    EXPECT_EQ(begun, (std::vector<std::string>{"Level 1 of 5 begins.", "Level 2 of 5 begins.",
+                                               "Level 3 of 5 begins.", "Level 4 of 5 begins.",
+                                               "Level 5 of 5 begins."}));
+    ASSERT_FALSE(platform.announcements.empty());
+    EXPECT_EQ(platform.announcements.back().text,
+              "All five levels cleared. Game over. Lives: " + std::to_string(game.gs.Lives) +
+                  ", level 5 of 5, score: " + platform.FormatNumber(game.gs.Score));
 }
 
 TEST_F(GameTest, AStandingPlayerLosesEveryLifeAndTheGameEnds) {
@@ -169,6 +183,42 @@ TEST_F(GameTest, AStandingPlayerLosesEveryLifeAndTheGameEnds) {
     EXPECT_TRUE(platform.dialogs.empty());
     EXPECT_TRUE(platform.WindowClosed());
     EXPECT_EQ(platform.Caption().find("Lives: 0"), 34u);
+}
+
+TEST_F(GameTest, AScreenReaderIsToldOfEachMomentAsItComesWithTheStatus) {
+    platform.At(5000, [this] { platform.PressKey(vk::P); });
+    platform.At(6000, [this] { platform.PressKey(vk::Left); });
+    Start();
+    const std::vector<std::string> told = [this] {
+        std::vector<std::string> texts;
+        for (const auto& news : platform.announcements) {
+            texts.push_back(news.text);
+        }
+        return texts;
+    }();
+    EXPECT_EQ(told, (std::vector<std::string>{
+                        "Level 1 of 5 begins. Lives: 3, level 1 of 5, score: 0",
+                        "Paused. Lives: 3, level 1 of 5, score: 0",
+                        "Resumed. Lives: 3, level 1 of 5, score: 0",
+                        "Life lost. Lives: 2, level 1 of 5, score: 0",
+                        "Life lost. Lives: 1, level 1 of 5, score: 0",
+                        "Life lost. Lives: 0, level 1 of 5, score: 0",
+                        "Game over. Lives: 0, level 1 of 5, score: 0",
+                    }));
+    EXPECT_EQ(platform.statusText, "Lives: 0, level 1 of 5, score: 0");
+    // Told as they happen: the pause as the game stops, each lost life as its caught cue begins.
+    ASSERT_EQ(platform.announcements.size(), 7u);
+    EXPECT_GE(platform.announcements[1].at, 5000); // at the top of the next frame
+    EXPECT_LT(platform.announcements[1].at, 5000 + 72);
+    std::vector<std::int32_t> caught;
+    for (const auto& sound : platform.sounds) {
+        if (sound.path == kApp + "\\Data3.dat") {
+            caught.push_back(sound.at);
+        }
+    }
+    EXPECT_EQ(caught,
+              (std::vector<std::int32_t>{platform.announcements[3].at, platform.announcements[4].at,
+                                         platform.announcements[5].at}));
 }
 
 TEST_F(GameTest, WithoutSoundEachLifeStartsAfterTwoSecondsAndCatchesPauseButTheLast) {

@@ -624,3 +624,58 @@ class GhostSeeker:
         if self.also:
             self.d.key_up(self.also)
             self.also = None
+
+
+class AccessibilityBus:
+    """A private session bus with the accessibility bus of at-spi2-core on it, as a desktop
+    starts them for a screen reader: dbus-daemon, then at-spi-bus-launcher, which starts the
+    accessibility bus (and on it the registry). Programs started with `env` reach both; a
+    program built on Qt shows its accessible objects there with QT_LINUX_ACCESSIBILITY_ALWAYS_ON.
+    Everything it started is ended when it stops."""
+
+    LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+    def __init__(self, display):
+        self.processes = []
+        try:
+            daemon = subprocess.Popen(
+                ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                env=display.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                start_new_session=True, text=True)
+            self.processes.append(daemon)
+            address = daemon.stdout.readline().strip()
+            if not address:
+                raise AssertionError("the session bus did not start")
+            self.env = dict(display.env, DBUS_SESSION_BUS_ADDRESS=address,
+                            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", NO_AT_BRIDGE="0")
+            self.processes.append(subprocess.Popen(
+                [self.LAUNCHER, "--launch-immediately", "--a11y=1"], env=self.env,
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True))
+
+            def bus_address():
+                out = subprocess.run(
+                    ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                     "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                    env=self.env, capture_output=True, text=True, timeout=10).stdout
+                match = re.search(r'string "(.+)"', out)
+                return match.group(1) if match else None
+            display.wait_for(bus_address, 20, "the accessibility bus")
+        except BaseException:
+            self.stop()
+            raise
+
+    def stop(self):
+        """Ends the launcher and the session bus, each with the processes it started (they
+        share its process group)."""
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                try:
+                    os.killpg(process.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    os.killpg(process.pid, signal.SIGKILL)
+                    process.wait()
+        self.processes = []

@@ -67,6 +67,8 @@ class TimedPlatform final : public zibo::Events, public zibo::GameWindow {
         p_.SetCaption(text);
     }
     std::string Caption() const override { return p_.Caption(); }
+    void SetStatusText(const std::string& text) override { p_.SetStatusText(text); }
+    void Announce(const std::string& text) override { p_.Announce(text); }
     void ShowWindow() override { p_.ShowWindow(); }
     void CloseWindow() override { p_.CloseWindow(); }
     bool WindowClosed() const override { return p_.WindowClosed(); }
