@@ -1,11 +1,25 @@
 """The game in the player's language, in a real X window: in German and in Russian the
 options panel, the help box, the top-10 box and the caption's words are translated and every
-text stays inside its control; in the C and en_US locales every text is the English one."""
+text stays inside its control, and a screen reader hears the panel's names and the game's news
+in the language too; in the C and en_US locales every text is the English one.
+
+A screen reader's view is read with pyatspi, a Debian package for the system's python: under
+any other interpreter the script runs itself again there."""
 
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(__file__))
+SYSTEM_PYTHON = "/usr/bin/python3"
+try:
+    import gi
+    gi.require_version("Atspi", "2.0")
+except (ImportError, ValueError):
+    if os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON) and \
+            os.path.exists(SYSTEM_PYTHON):
+        os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON, os.path.abspath(__file__)] + sys.argv[1:])
+    raise
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
 
 GAP = " " * 25
@@ -171,5 +185,44 @@ def test_every_text_in_the_players_language(program):
     assert not problems, problems
 
 
+# What a screen reader hears: the panel, its picture buttons and pictures by name, and the news
+# as a game begins (with the status).
+HEARD = {
+    "de": {"panel": "Spieloptionen",
+           "push button": ["Gewählten Titel abspielen", "Musik anhalten", "Hilfe"],
+           "image": ["Dex Rattigan im Scheinwerferlicht auf der Bühne, mit E-Gitarre",
+                     "Plakat: Dex Rattigan in großen Buchstaben, mit E-Gitarre und Verstärker"],
+           "news": "Level 1 von 5 beginnt. Leben: 3, Level 1 von 5, Punkte: 0"},
+    "ru": {"panel": "Настройки игры",
+           "push button": ["Воспроизвести выбранный трек", "Остановить музыку", "Справка"],
+           "image": ["Dex Rattigan на сцене в свете софитов, с электрогитарой",
+                     "Афиша: Dex Rattigan крупными буквами, с электрогитарой и усилителем"],
+           "news": "Начинается уровень 1 из 5. Жизни: 3, уровень 1 из 5, очки: 0"},
+}
+
+
+def test_a_screen_reader_hears_the_players_language(program):
+    from test_accessible import Session
+    s = Session()
+    try:
+        for tag, heard in HEARD.items():
+            s.start(program, LOCALES[tag])
+            window = s.find("frame", harness.TITLE)
+            panel = s.find("panel", heard["panel"], window)
+            assert panel is not None, (tag, [(a.getRoleName(), a.name) for a in s.walk(window)])
+            for role in ("push button", "image"):
+                names = [a.name for a in s.walk(panel) if a.getRoleName() == role]
+                for name in heard[role]:
+                    assert name in names, (tag, role, name, names)
+            s.d.click(*harness.START_BUTTON)
+            s.news(heard["news"], 15)
+            s.d.focus()
+            s.d.key("Escape")
+            assert s.d.wait_exit() == 0
+    finally:
+        s.stop()
+
+
 if __name__ == "__main__":
-    harness.run_checks([test_every_text_in_the_players_language])
+    harness.run_checks([test_every_text_in_the_players_language,
+                        test_a_screen_reader_hears_the_players_language])
