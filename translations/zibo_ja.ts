@@ -140,7 +140,7 @@ GobMan の移動 - 矢印キー<byte value="xd"/>
     </message>
     <message>
         <source>A gamepad plays too: the D-pad or the stick steers, Start pauses, Back quits.</source>
-        <translation>ゲームパッドでも遊べます：十字キーかスティックで移動、Start で一時停止、Back で終了。</translation>
+        <translation>パッド対応：十字キー/スティックで移動、Start で一時停止、Back で終了</translation>
     </message>
     <message>
         <source>      Hear all about Zibo - select your poison...</source>
