@@ -31,22 +31,14 @@ class TestLanguage final : public Numbers {
 };
 
 TEST(FillInTest, PutsEachValueInItsPlaceOnce) {
-    const struct {
-        const char* pattern;
-        std::initializer_list<std::string_view> values;
-        const char* expected;
-    } cases[] = {
-        {"Level %1 of %2", {"3", "5"}, "Level 3 of 5"},
-        {"%2 / %1", {"a", "b"}, "b / a"},                   // another language's order
-        {"%1 und %1", {"x"}, "x und x"},                    // used twice
-        {"Name: %1", {"50%2 off %1"}, "Name: 50%2 off %1"}, // a value's own % signs stay
-        {"%1: %3", {"a", "b"}, "a: %3"},                    // no such value: left as it is
-        {"100% sure, %", {}, "100% sure, %"},
-        {"\xff\xfe %1", {"\x80"}, "\xff\xfe \x80"}, // bytes as they are
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(FillIn(c.pattern, c.values), c.expected) << c.pattern;
-    }
+    EXPECT_EQ(FillIn("Level %1 of %2", {"3", "5"}), "Level 3 of 5");
+    EXPECT_EQ(FillIn("%2 / %1", {"a", "b"}), "b / a"); // another language's order
+    EXPECT_EQ(FillIn("%1 und %1", {"x"}), "x und x");  // used twice
+    // A value's own % signs stay as they are: a name may hold one.
+    EXPECT_EQ(FillIn("Name: %1", {"50%2 off %1"}), "Name: 50%2 off %1");
+    EXPECT_EQ(FillIn("%1: %3", {"a", "b"}), "a: %3"); // no such value: left as it is
+    EXPECT_EQ(FillIn("100% sure, %", {}), "100% sure, %");
+    EXPECT_EQ(FillIn("\xff\xfe %1", {"\x80"}), "\xff\xfe \x80"); // bytes as they are
 }
 
 TEST(WordsTest, TheCaptionChangesItsWordsOnlyAndTheBoxesTheirs) {
