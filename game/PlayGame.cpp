@@ -11,6 +11,7 @@
 #include "shell/HighScores.h"
 #include "shell/Keyboard.h"
 #include "shell/Window.h"
+#include "shell/Words.h"
 
 namespace zibo {
 
@@ -118,7 +119,8 @@ void PlayGame(Game& game) {
     // Ending the game.
     AnnounceNews(game, gs.Level > kLevels ? GameNews::GameWon : GameNews::GameOver);
     if (gs.Level > kLevels) {
-        p.boxes.MsgBox("Congratulations! You won the Zibo!", "Zibo");
+        p.boxes.MsgBox(Say(game, ZIBO_TEXT("Messages", "Congratulations! You won the Zibo!")),
+                       "Zibo");
         RecordHighScore(game);
     } else if (gs.Dying) {
         RecordHighScore(game);

@@ -160,6 +160,8 @@ class FakePlatform : public Events,
     void Randomize() override { ++randomizeCalls; }
     float Rnd() override;
     std::string FormatNumber(std::int64_t value) override;
+    // The English text as it is: the double speaks no other language.
+    std::string Translate(const char* /*context*/, const char* source) override { return source; }
 
     int randomizeCalls = 0;
 

@@ -1,12 +1,14 @@
 #pragma once
 // Everything the game takes from the platform, as small services: the keyboard, the tick counter
 // and event pump; the window, its playfield and the screen; sound cues and music; boxes; the
-// settings store; the program's folder and links; random numbers and number formatting. The
-// game calls nothing else.
+// settings store; the program's folder and links; random numbers, number formatting and the
+// player's language. The game calls nothing else.
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "platform/Surface.h"
 
@@ -163,7 +165,7 @@ class Files {
     virtual void OpenUrl(const std::string& url) = 0;
 };
 
-// Random numbers and number formatting.
+// Random numbers, number formatting and the words of the player's language.
 class Numbers {
   public:
     virtual ~Numbers() = default;
@@ -172,6 +174,9 @@ class Numbers {
     virtual float Rnd() = 0;
     // "###,###,###,##0": the user's thousands separator between groups of three, "0" for zero.
     virtual std::string FormatNumber(std::int64_t value) = 0;
+    // The English text `source` (UTF-8) in the player's language, as the translation of the
+    // game's part `context` gives it; the English text itself where there is none.
+    virtual std::string Translate(const char* /*context*/, const char* source) { return source; }
 };
 
 // Everything the game takes from the platform, one service each. A platform composes them; a
@@ -188,6 +193,10 @@ struct Platform {
 
 // The digits of value with the separator between groups of three ("1,234,567"; "0" for zero).
 std::string GroupThousands(std::int64_t value, const std::string& separator);
+
+// The pattern with %1, %2 ... replaced by the values, in one pass: a value's own % signs stay
+// as they are. Bytes are copied as they are, whatever their encoding.
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 // Turns a path the game built, the program's folder followed by a name with backslashes
 // ("\Support\intro.mp3"), into one with this system's separators. Only the name's backslashes

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <system_error>
 
+#include "shell/Words.h"
+
 namespace zibo {
 
 std::string ScoreKey(int entry) {
@@ -49,7 +51,8 @@ void ShowHighScores(Game& game) {
     NameTable names;
     ReadHighScores(game, scores, names);
     if (scores[1] == 0) {
-        game.platform.boxes.MsgBox("There are no High Scores at this time.", "Zibo");
+        game.platform.boxes.MsgBox(
+            Say(game, ZIBO_TEXT("Top 10", "There are no High Scores at this time.")), "Zibo");
         return;
     }
     // Built in one piece: a stored name may be very long.
@@ -67,7 +70,7 @@ void ShowHighScores(Game& game) {
         text += names[i];
         text += "\r\n";
     }
-    game.platform.boxes.MsgBox(text, "Top 10 Scores");
+    game.platform.boxes.MsgBox(text, Say(game, ZIBO_TEXT("Top 10", "Top 10 Scores")));
 }
 
 void RecordHighScore(Game& game) {
@@ -79,7 +82,9 @@ void RecordHighScore(Game& game) {
         return;
     }
     const std::string name = TrimBlanks(game.platform.boxes.InputBox(
-        "You made the Top 10 Scoring List! Enter your name for recording...", "Zibo", ""));
+        Say(game, ZIBO_TEXT("Top 10",
+                            "You made the Top 10 Scoring List! Enter your name for recording...")),
+        "Zibo", ""));
 
     // Another copy of the game may have recorded a score while the box was open: the new entry
     // goes into the table as it is stored now, read and written back with no other program

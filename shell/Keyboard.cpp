@@ -1,13 +1,13 @@
 #include "shell/Keyboard.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <string>
 
 #include "game/Rules.h"
 #include "platform/Version.h"
 #include "shell/AccessibleTexts.h"
 #include "shell/HighScores.h"
+#include "shell/Words.h"
 
 namespace zibo {
 
@@ -38,13 +38,13 @@ void Form_KeyDown(Game& game, int keyCode, int /*shift*/) {
 }
 
 void ShowHelp(Game& game) {
-    game.platform.boxes.MsgBox("Welcome to Zibo Help\r\n"
-                               "\r\n"
-                               "This Help Screen - F1\r\n"
-                               "Move GobMan - Arrow Keys\r\n"
-                               "Quit - Escape\r\n"
-                               "Pause - Pause or P\r\n"
-                               "View High Scores - F3",
+    game.platform.boxes.MsgBox(Say(game, ZIBO_TEXT("Help", "Welcome to Zibo Help\r\n"
+                                                           "\r\n"
+                                                           "This Help Screen - F1\r\n"
+                                                           "Move GobMan - Arrow Keys\r\n"
+                                                           "Quit - Escape\r\n"
+                                                           "Pause - Pause or P\r\n"
+                                                           "View High Scores - F3")),
                                "Zibo");
 }
 
@@ -55,43 +55,27 @@ void Command5_Click(Game& game) {
 void UpdateStatusLine(Game& game) {
     const GameState& gs = game.gs;
     const std::string gap(25, ' ');
-    game.platform.window.SetCaption(std::string(kShortTitle) + " v" + kVersion + gap +
-                                    "Lives: " + std::to_string(gs.Lives) + gap + "Level " +
-                                    std::to_string(gs.Level) + " of 5" + gap +
-                                    "Score: " + game.platform.numbers.FormatNumber(gs.Score));
+    // Only the words are the player's language: the gaps, the order and the numbers stay.
+    game.platform.window.SetCaption(
+        std::string(kShortTitle) + " v" + kVersion + gap +
+        Say(game, ZIBO_TEXT("Caption", "Lives: %1"), {std::to_string(gs.Lives)}) + gap +
+        Say(game, ZIBO_TEXT("Caption", "Level %1 of %2"), {std::to_string(gs.Level), "5"}) + gap +
+        Say(game, ZIBO_TEXT("Caption", "Score: %1"),
+            {game.platform.numbers.FormatNumber(gs.Score)}));
     game.platform.window.SetStatusText(ReadableStatus(game));
 }
-
-namespace {
-
-// The text with "%1", "%2", ... replaced by the values in order.
-std::string Fill(std::string_view text, std::initializer_list<std::string> values) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::size_t n =
-            i + 1 < text.size() ? static_cast<std::size_t>(text[i + 1] - '1') : values.size();
-        if (text[i] == '%' && n < values.size()) {
-            out += *(values.begin() + n);
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
-} // namespace
 
 std::string ReadableStatus(Game& game) {
     const GameState& gs = game.gs;
     // Past the last level the game has been won: the status names the last one.
     const int level = std::min<int>(gs.Level, kLevels);
-    return Fill(kStatusText, {std::to_string(gs.Lives), std::to_string(level),
-                              game.platform.numbers.FormatNumber(gs.Score)});
+    return Say(game, kStatusText,
+               {std::to_string(gs.Lives), std::to_string(level),
+                game.platform.numbers.FormatNumber(gs.Score)});
 }
 
 void AnnounceNews(Game& game, GameNews news) {
-    std::string_view text = kGameOverNews;
+    Text text = kGameOverNews;
     switch (news) {
     case GameNews::LevelBegins:
         text = kLevelBeginsNews;
@@ -112,8 +96,8 @@ void AnnounceNews(Game& game, GameNews news) {
         text = kGameWonNews;
         break;
     }
-    game.platform.window.Announce(
-        Fill(text, {ReadableStatus(game), std::to_string(std::min<int>(game.gs.Level, kLevels))}));
+    game.platform.window.Announce(Say(
+        game, text, {ReadableStatus(game), std::to_string(std::min<int>(game.gs.Level, kLevels))}));
 }
 
 } // namespace zibo

@@ -4,9 +4,13 @@
 // link lines and the promotional paragraph. They are our own: Dex Rattigan,
 // his web site, his radio show and the tracks (made by tools/make_music.py)
 // are inventions of this game, and every address is a reserved example domain.
+// The link lines and the paragraph are translated (shell/Words.h); the names
+// in them, the track titles and the addresses stay as they are.
 
 #include <array>
 #include <string_view>
+
+#include "shell/Words.h"
 
 namespace zibo {
 
@@ -29,31 +33,32 @@ inline constexpr std::array<Track, 9> kTracks = {{
 }};
 
 struct Link {
-    std::string_view text;
+    Text text;
     std::string_view url;
 };
 
 // The musician's web site (Label9).
-inline constexpr Link kMusicianSiteLink = {"Dex Rattigan on the web: www.example.com/dexrattigan",
-                                           "https://www.example.com/dexrattigan"};
+inline constexpr Link kMusicianSiteLink = {
+    ZIBO_TEXT("Panel", "Dex Rattigan on the web: www.example.com/dexrattigan"),
+    "https://www.example.com/dexrattigan"};
 
 // His weekly radio show (Label11).
 inline constexpr Link kRadioShowLink = {
-    "Tiny Machines Radio, Fridays: www.example.org/tinymachines",
+    ZIBO_TEXT("Panel", "Tiny Machines Radio, Fridays: www.example.org/tinymachines"),
     "https://www.example.org/tinymachines"};
 
 // The game's developer (Label3).
-inline constexpr Link kDeveloperLink = {"Zibo is a Brolk Works game: www.example.net",
-                                        "https://www.example.net/"};
+inline constexpr Link kDeveloperLink = {
+    ZIBO_TEXT("Panel", "Zibo is a Brolk Works game: www.example.net"), "https://www.example.net/"};
 
 // The promotional paragraph under the links (Label10); wraps within its label.
-inline constexpr std::string_view kMusicianParagraph =
-    "Dex Rattigan writes bright, bouncy chiptune music on old sound chips and homemade "
-    "synthesizers. Pick a track below to hear his music for Zibo, or listen in as he talks "
-    "about writing it, life on the road and his weekly radio show.";
+inline constexpr Text kMusicianParagraph = ZIBO_TEXT(
+    "Panel", "Dex Rattigan writes bright, bouncy chiptune music on old sound chips and homemade "
+             "synthesizers. Pick a track below to hear his music for Zibo, or listen in as he "
+             "talks about writing it, life on the road and his weekly radio show.");
 
 // Beside the start button (lblGamepads): the game plays with a gamepad as well.
-inline constexpr std::string_view kGamepadNote =
-    "A gamepad plays too: the D-pad or the stick steers, Start pauses, Back quits.";
+inline constexpr Text kGamepadNote = ZIBO_TEXT(
+    "Panel", "A gamepad plays too: the D-pad or the stick steers, Start pauses, Back quits.");
 
 } // namespace zibo

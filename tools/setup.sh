@@ -16,6 +16,7 @@ packages=(
   x11-xkb-utils libxkbcommon-dev libx11-dev  # keyboard layouts: setxkbmap, the X keymap, its test
   at-spi2-core dbus-x11 python3-pyatspi  # what a screen reader reads, in the accessibility test
   qt6-l10n-tools qt6-translations-l10n locales  # translations: lupdate, lrelease, Qt's own, locales
+  fonts-noto-cjk  # the Japanese and Chinese translations: no other installed font has their letters
 )
 
 missing=()
@@ -33,4 +34,26 @@ if [ ${#missing[@]} -gt 0 ]; then
   fi
   "${sudo_cmd[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The locales the translation tests start the game in, generated once.
+wanted_locales=(de_DE.UTF-8 ru_RU.UTF-8 en_US.UTF-8)
+have=$(locale -a 2>/dev/null | tr 'A-Z' 'a-z' | sed 's/utf-8/utf8/')
+generate=()
+for l in "${wanted_locales[@]}"; do
+  short=$(echo "$l" | tr 'A-Z' 'a-z' | sed 's/utf-8/utf8/')
+  if ! grep -qx "$short" <<<"$have"; then
+    generate+=("$l")
+  fi
+done
+if [ ${#generate[@]} -gt 0 ]; then
+  echo "Generating locales: ${generate[*]}"
+  sudo_cmd=()
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo_cmd=(sudo)
+  fi
+  for l in "${generate[@]}"; do
+    "${sudo_cmd[@]}" sed -i "s/^# *\($l UTF-8\)/\1/" /etc/locale.gen
+  done
+  "${sudo_cmd[@]}" locale-gen
 fi

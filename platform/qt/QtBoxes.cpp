@@ -1,5 +1,6 @@
 #include "platform/qt/QtBoxes.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -225,11 +226,11 @@ GameBox::GameBox(QWidget* parent, const QString& title, const QString& text, boo
 
     // Plain buttons: the style's standard ones would bring icons.
     auto* buttons = new QDialogButtonBox(this);
-    auto* ok = new QPushButton(QStringLiteral("OK"), buttons);
+    auto* ok = new QPushButton(QCoreApplication::translate("Boxes", "OK"), buttons);
     ok->setDefault(true);
     buttons->addButton(ok, QDialogButtonBox::AcceptRole);
     if (input) {
-        buttons->addButton(new QPushButton(QStringLiteral("Cancel"), buttons),
+        buttons->addButton(new QPushButton(QCoreApplication::translate("Boxes", "Cancel"), buttons),
                            QDialogButtonBox::RejectRole);
     }
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

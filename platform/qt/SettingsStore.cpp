@@ -1,6 +1,7 @@
 #include "platform/qt/SettingsStore.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 #include <cerrno>
@@ -17,6 +18,8 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+
+#include "platform/Platform.h"
 
 namespace zibo {
 
@@ -435,6 +438,12 @@ std::string Errno(int error) {
     return std::strerror(error);
 }
 
+// Why the store could not be used, in the player's language (the English text is marked with
+// QT_TRANSLATE_NOOP), with the values, paths among them, put in as they are.
+std::string Reason(const char* english, std::initializer_list<std::string_view> values = {}) {
+    return FillIn(QCoreApplication::translate("Errors", english).toStdString(), values);
+}
+
 struct FileId {
     dev_t dev = 0;
     ino_t ino = 0;
@@ -491,7 +500,8 @@ bool MakeFolders(const std::string& folder, std::string& error) {
     for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
         const std::string part = folder.substr(0, slash);
         if (::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) {
-            error = "cannot create the folder " + part + ": " + Errno(errno);
+            error = Reason(QT_TRANSLATE_NOOP("Errors", "cannot create the folder %1: %2"),
+                           {part, Errno(errno)});
             return false;
         }
         if (slash == kNone) {
@@ -499,7 +509,8 @@ bool MakeFolders(const std::string& folder, std::string& error) {
         }
     }
     if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        error = "cannot create the folder " + folder + ": " + Errno(ENOTDIR);
+        error = Reason(QT_TRANSLATE_NOOP("Errors", "cannot create the folder %1: %2"),
+                       {folder, Errno(ENOTDIR)});
         return false;
     }
     return true;
@@ -519,7 +530,8 @@ class LockFile {
     bool Take(const std::string& path, std::string& error) {
         using Clock = std::chrono::steady_clock;
         const auto deadline = Clock::now() + std::chrono::milliseconds(SettingsStore::kLockWaitMs);
-        const std::string notRegular = "its lock file " + path + " is not a regular file";
+        const std::string notRegular =
+            Reason(QT_TRANSLATE_NOOP("Errors", "its lock file %1 is not a regular file"), {path});
         for (;;) {
             struct stat st;
             if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
@@ -529,9 +541,11 @@ class LockFile {
             Fd fd(::open(path.c_str(),
                          O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));
             if (fd.get() < 0) {
-                error = errno == ELOOP || errno == EISDIR || errno == ENXIO
-                            ? notRegular
-                            : "cannot create its lock file " + path + ": " + Errno(errno);
+                error =
+                    errno == ELOOP || errno == EISDIR || errno == ENXIO
+                        ? notRegular
+                        : Reason(QT_TRANSLATE_NOOP("Errors", "cannot create its lock file %1: %2"),
+                                 {path, Errno(errno)});
                 return false;
             }
             if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -548,12 +562,15 @@ class LockFile {
                 }
                 // Removed by its holder as we took it: take the one that is there now.
             } else if (errno != EWOULDBLOCK && errno != EINTR) {
-                error = "cannot lock its lock file " + path + ": " + Errno(errno);
+                error = Reason(QT_TRANSLATE_NOOP("Errors", "cannot lock its lock file %1: %2"),
+                               {path, Errno(errno)});
                 return false;
             }
             if (Clock::now() >= deadline) {
-                error = "another program has held its lock file " + path + " for " +
-                        std::to_string(SettingsStore::kLockWaitMs / 1000) + " seconds";
+                error = Reason(QT_TRANSLATE_NOOP("Errors",
+                                                 "another program has held its lock file %1 for "
+                                                 "%2 seconds"),
+                               {path, std::to_string(SettingsStore::kLockWaitMs / 1000)});
                 return false;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -620,7 +637,8 @@ bool ReplaceFile(const std::string& target, std::string_view text, std::string& 
         }
     }
     if (raw < 0) {
-        error = "cannot create a temporary file in " + FolderOf(target) + ": " + Errno(errno);
+        error = Reason(QT_TRANSLATE_NOOP("Errors", "cannot create a temporary file in %1: %2"),
+                       {FolderOf(target), Errno(errno)});
         return false;
     }
     Fd fd(raw);
@@ -628,12 +646,13 @@ bool ReplaceFile(const std::string& target, std::string_view text, std::string& 
         ::fchmod(fd.get(), old.st_mode & 07777); // the file keeps its permissions
     }
     if (!WriteAll(fd.get(), text) || ::fsync(fd.get()) != 0 || ::close(fd.release()) != 0) {
-        error = "cannot write " + temporary + ": " + Errno(errno);
+        error =
+            Reason(QT_TRANSLATE_NOOP("Errors", "cannot write %1: %2"), {temporary, Errno(errno)});
         ::unlink(temporary.c_str());
         return false;
     }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        error = "cannot replace it: " + Errno(errno);
+        error = Reason(QT_TRANSLATE_NOOP("Errors", "cannot replace it: %1"), {Errno(errno)});
         ::unlink(temporary.c_str());
         return false;
     }
@@ -678,7 +697,8 @@ void SettingsStore::Snapshot::Parse() {
     while (NextLine(d, pos, line)) {
         if (++lines > kMaxLines) {
             readable = false;
-            error = "it holds more than " + std::to_string(kMaxLines) + " lines";
+            error = Reason(QT_TRANSLATE_NOOP("Errors", "it holds more than %1 lines"),
+                           {std::to_string(kMaxLines)});
             values.clear();
             return;
         }
@@ -785,22 +805,27 @@ std::shared_ptr<SettingsStore::Snapshot> Load(const std::string& file) {
     };
     struct stat st;
     if (::stat(file.c_str(), &st) != 0) {
-        return errno == ENOENT || errno == ENOTDIR ? s
-                                                   : unreadable("cannot read it: " + Errno(errno));
+        return errno == ENOENT || errno == ENOTDIR
+                   ? s
+                   : unreadable(
+                         Reason(QT_TRANSLATE_NOOP("Errors", "cannot read it: %1"), {Errno(errno)}));
     }
-    const std::string notRegular = "it is not a regular file";
+    const std::string notRegular = Reason(QT_TRANSLATE_NOOP("Errors", "it is not a regular file"));
     if (!S_ISREG(st.st_mode)) {
         return unreadable(notRegular);
     }
     Fd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) {
-        return errno == ENOENT ? s : unreadable("cannot read it: " + Errno(errno));
+        return errno == ENOENT
+                   ? s
+                   : unreadable(
+                         Reason(QT_TRANSLATE_NOOP("Errors", "cannot read it: %1"), {Errno(errno)}));
     }
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
         return unreadable(notRegular);
     }
-    const std::string tooLarge =
-        "it is larger than " + std::to_string(SettingsStore::kMaxBytes >> 20) + " MB";
+    const std::string tooLarge = Reason(QT_TRANSLATE_NOOP("Errors", "it is larger than %1 MB"),
+                                        {std::to_string(SettingsStore::kMaxBytes >> 20)});
     if (st.st_size > SettingsStore::kMaxBytes) {
         return unreadable(tooLarge);
     }
@@ -818,7 +843,8 @@ std::shared_ptr<SettingsStore::Snapshot> Load(const std::string& file) {
             continue;
         }
         if (n < 0) {
-            return unreadable("cannot read it: " + Errno(errno));
+            return unreadable(
+                Reason(QT_TRANSLATE_NOOP("Errors", "cannot read it: %1"), {Errno(errno)}));
         }
         if (n == 0) {
             break;
@@ -935,8 +961,12 @@ void SettingsStore::Update(const std::function<void()>& change) {
         cache_.reset();
         return;
     }
-    std::fprintf(stderr, "%s: the settings could not be saved to %s: %s\n",
-                 program_invocation_short_name, file_.c_str(), error.c_str());
+    // The path's bytes as they are, whatever the player's language.
+    const std::string said =
+        FillIn(QCoreApplication::translate("Errors", "the settings could not be saved to %1: %2")
+                   .toStdString(),
+               {file_, error});
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, said.c_str());
     for (const auto& [key, value] : changes_) {
         unsaved_[key] = value; // for this run
     }
@@ -953,7 +983,7 @@ bool SettingsStore::Save(const Snapshot& base, std::string& error) {
         }
     }
     if (base.exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-        error = "it cannot be written: " + Errno(errno);
+        error = Reason(QT_TRANSLATE_NOOP("Errors", "it cannot be written: %1"), {Errno(errno)});
         return false;
     }
     RemoveTemporaries(target);

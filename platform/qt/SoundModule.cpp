@@ -1,9 +1,12 @@
 #include "platform/qt/SoundModule.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <dlfcn.h>
 #include <string>
 #include <unistd.h>
+
+#include "platform/Platform.h"
 
 namespace zibo {
 
@@ -30,8 +33,16 @@ LoadedModule Load() {
             : reinterpret_cast<CreateSoundSystemFunction>(dlsym(module, kCreateSoundSystem));
     if (create == nullptr) {
         const char* why = dlerror();
-        std::fprintf(stderr, "zibo: playing without sound: %s\n",
-                     why != nullptr ? why : "the sound module has no entry point");
+        const std::string reason =
+            why != nullptr
+                ? std::string(why)
+                : QCoreApplication::translate("Errors", "the sound module has no entry point")
+                      .toStdString();
+        std::fprintf(
+            stderr, "zibo: %s\n",
+            FillIn(QCoreApplication::translate("Errors", "playing without sound: %1").toStdString(),
+                   {reason})
+                .c_str());
         return {std::make_unique<SilentSoundSystem>(), std::make_unique<NoGamepads>()};
     }
     LoadedModule loaded;

@@ -24,6 +24,7 @@
 #include "shell/PanelTexts.h"
 #include "shell/StartButton.h"
 #include "shell/Window.h"
+#include "shell/Words.h"
 
 #include "assets/Image1.xpm"
 #include "assets/Image2.xpm"
@@ -36,7 +37,9 @@ namespace zibo {
 namespace {
 
 const QColor kLightGrey(224, 224, 224);
-const char* const kComboPrompt = "      Hear all about Zibo - select your poison...";
+// The six blanks in front are the prompt's own, in every language.
+constexpr Text kComboPrompt =
+    ZIBO_TEXT("Panel", "      Hear all about Zibo - select your poison...");
 
 void SetColour(QWidget* w, const QColor& colour) {
     QPalette palette = w->palette();
@@ -90,9 +93,27 @@ void FitText(QWidget* w, const QString& text, int room) {
     }
 }
 
+// Where a wrapping text needs more lines than its label holds (a language whose letters need
+// taller lines), its font is set a little smaller, a quarter point at a time, until it fits.
+// A pixel over is let be: English's lines spill that much and were always shown so.
+void FitWrapped(QLabel* label) {
+    QFont font = label->font();
+    const auto height = [&] {
+        return QFontMetrics(font)
+            .boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, label->text())
+            .height();
+    };
+    while (height() > label->height() + 1 && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    if (font != label->font()) {
+        label->setFont(font);
+    }
+}
+
 constexpr int kClearance = 4; // pixels between a text and its neighbour or its control's edge
 
-QString Text(std::string_view text) {
+QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -229,11 +250,15 @@ void OptionsPanel::Place(QWidget* control, const PanelControl& place) const {
                          pixels(place.width, tppX_), pixels(place.height, tppY_));
 }
 
-ClickLabel* OptionsPanel::LinkLabel(QWidget* parent, std::string_view text, std::string_view url) {
+QString OptionsPanel::Words(Text text) const {
+    return QString::fromStdString(Say(game_, text));
+}
+
+ClickLabel* OptionsPanel::LinkLabel(QWidget* parent, Text text, std::string_view url) {
     const std::string address(url);
     auto* label = new ClickLabel(parent, ClickLabel::Kind::Link,
                                  [this, address] { game_.platform.files.OpenUrl(address); });
-    label->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    label->setText(Words(text));
     label->setFont(PanelFont(8.25, false, true));
     label->setAlignment(Qt::AlignCenter);
     QPalette palette = label->palette();
@@ -274,14 +299,16 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     Label1->setFont(PanelFont(9.75, true));
     Label1->setAlignment(Qt::AlignCenter);
 
-    Image2 = new ClickLabel(fraOptions, ClickLabel::Kind::Picture,
-                            [this] { game_.platform.boxes.MsgBox("Oooooooooooooch!", ""); });
+    Image2 = new ClickLabel(fraOptions, ClickLabel::Kind::Picture, [this] {
+        game_.platform.boxes.MsgBox(Say(game_, ZIBO_TEXT("Panel", "Oooooooooooooch!")), "");
+    });
     Place(Image2, PanelPlace("Image2"));
     Image2->setPixmap(OpaquePixmap(Image2_xpm));
     Image2->setScaledContents(true);
 
     Image1 = new ClickLabel(fraOptions, ClickLabel::Kind::Picture, [this] {
-        game_.platform.boxes.MsgBox("OK... that's about enough of your play'n around!", "");
+        game_.platform.boxes.MsgBox(
+            Say(game_, ZIBO_TEXT("Panel", "OK... that's about enough of your play'n around!")), "");
     });
     Place(Image1, PanelPlace("Image1"));
     Image1->setPixmap(OpaquePixmap(Image1_xpm));
@@ -299,12 +326,11 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
         FitText(link, link->text(), between - 2 * kClearance);
     }
 
-    Label10 = new QLabel(QString::fromUtf8(kMusicianParagraph.data(),
-                                           static_cast<qsizetype>(kMusicianParagraph.size())),
-                         fraOptions);
+    Label10 = new QLabel(Words(kMusicianParagraph), fraOptions);
     Place(Label10, PanelPlace("Label10"));
     Label10->setWordWrap(true);
     Label10->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FitWrapped(Label10);
 
     Combo1 = new QComboBox(fraOptions);
     Place(Combo1, PanelPlace("Combo1"));
@@ -325,23 +351,23 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     Command4->setIcon(QIcon(QPixmap(stop_xpm)));
     QObject::connect(Command4, &QPushButton::clicked, [this] { Command4_Click(game_); });
 
-    fraMazeSize = new CaptionFrame(QStringLiteral("Maze Size"), fraOptions);
+    fraMazeSize = new CaptionFrame(Words(ZIBO_TEXT("Panel", "Maze Size")), fraOptions);
     Place(fraMazeSize, PanelPlace("fraMazeSize"));
     PaintBackground(fraMazeSize, kLightGrey);
 
     Command5 = new AccessKeyButton(fraMazeSize);
     Place(Command5, PanelPlace("Command5"));
     Command5->setIcon(QIcon(QPixmap(help_xpm)));
-    Command5->setToolTip(QStringLiteral("Help"));
+    Command5->setToolTip(Words(ZIBO_TEXT("Panel", "Help")));
     PaintOnFrame(Command5, kLightGrey);
     QObject::connect(Command5, &QPushButton::clicked, [this] { Command5_Click(game_); });
 
     optMazeSize[0] =
-        new QRadioButton(QStringLiteral("Small   (Resolution 800 x 600)"), fraMazeSize);
+        new QRadioButton(Words(ZIBO_TEXT("Panel", "Small   (Resolution 800 x 600)")), fraMazeSize);
     Place(optMazeSize[0], PanelPlace("optMazeSize(0)"));
     optMazeSize[0]->setChecked(true);
-    optMazeSize[1] =
-        new QRadioButton(QStringLiteral("Large  (Resolution 1024 x 768 and higher)"), fraMazeSize);
+    optMazeSize[1] = new QRadioButton(
+        Words(ZIBO_TEXT("Panel", "Large  (Resolution 1024 x 768 and higher)")), fraMazeSize);
     Place(optMazeSize[1], PanelPlace("optMazeSize(1)"));
     for (QRadioButton* option : optMazeSize) {
         PaintOnFrame(option, kLightGrey);
@@ -350,36 +376,38 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
         FitText(option, option->text(), option->width() - indicator - kClearance);
     }
 
-    Label2 = new QLabel(QStringLiteral("The smaller maze takes less time to complete. However, the "
-                                       "larger maze gives more room to maneuver which can be "
-                                       "helpful at higher levels."),
-                        fraMazeSize);
+    Label2 =
+        new QLabel(Words(ZIBO_TEXT("Panel", "The smaller maze takes less time to complete. "
+                                            "However, the larger maze gives more room to "
+                                            "maneuver which can be helpful at higher levels.")),
+                   fraMazeSize);
     Place(Label2, PanelPlace("Label2"));
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PaintOnFrame(Label2, kLightGrey);
+    FitWrapped(Label2);
 
-    lblGamepads = new QLabel(
-        QString::fromUtf8(kGamepadNote.data(), static_cast<qsizetype>(kGamepadNote.size())),
-        fraMazeSize);
+    lblGamepads = new QLabel(Words(kGamepadNote), fraMazeSize);
     Place(lblGamepads, PanelPlace("lblGamepads"));
     lblGamepads->setWordWrap(true);
     lblGamepads->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     PaintOnFrame(lblGamepads, kLightGrey);
+    FitWrapped(lblGamepads);
 
-    pbOK = new AccessKeyButton(QStringLiteral("&Start the Fight "), fraMazeSize);
+    pbOK = new AccessKeyButton(Words(ZIBO_TEXT("Panel", "&Start the Fight ")), fraMazeSize);
     Place(pbOK, PanelPlace("pbOK"));
 
     // The hidden settings: outside the panel, never shown; their defaults are every game's.
-    chkSound = new QCheckBox(QStringLiteral("Want sound within the game?"), window);
+    chkSound = new QCheckBox(Words(ZIBO_TEXT("Panel", "Want sound within the game?")), window);
     chkSound->setChecked(true);
     Place(chkSound, PanelPlace("chkSound"));
     chkSound->hide();
-    fraGraphics = new QGroupBox(QStringLiteral("Who will win the Vexa?"), window);
+    fraGraphics = new QGroupBox(Words(ZIBO_TEXT("Panel", "Who will win the Vexa?")), window);
     Place(fraGraphics, PanelPlace("fraGraphics"));
-    optGraphics[0] = new QRadioButton(QStringLiteral("Who cares?"), fraGraphics);
-    optGraphics[1] = new QRadioButton(QStringLiteral("Will Linux Win?"), fraGraphics);
-    optGraphics[2] = new QRadioButton(QStringLiteral("Will Garn Pellow Win?"), fraGraphics);
+    optGraphics[0] = new QRadioButton(Words(ZIBO_TEXT("Panel", "Who cares?")), fraGraphics);
+    optGraphics[1] = new QRadioButton(Words(ZIBO_TEXT("Panel", "Will Linux Win?")), fraGraphics);
+    optGraphics[2] =
+        new QRadioButton(Words(ZIBO_TEXT("Panel", "Will Garn Pellow Win?")), fraGraphics);
     Place(optGraphics[0], PanelPlace("optGraphics(0)"));
     Place(optGraphics[1], PanelPlace("optGraphics(1)"));
     Place(optGraphics[2], PanelPlace("optGraphics(2)"));
@@ -402,25 +430,25 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     Form_Load(game_,
               [this](const std::string& title) { AddTitleSorted(QString::fromStdString(title)); });
     Combo1->setCurrentIndex(-1);
-    Combo1->setEditText(QString::fromUtf8(kComboPrompt));
+    Combo1->setEditText(Words(kComboPrompt));
     MakeAccessible(window);
 }
 
 void OptionsPanel::MakeAccessible(QWidget* window) {
-    Command3->setAccessibleName(Text(kPlayButtonName));
-    Command4->setAccessibleName(Text(kStopButtonName));
-    Command5->setAccessibleName(Text(kHelpButtonName));
-    Command5->setAccessibleDescription(Text(kHelpButtonDescription));
-    Combo1->setAccessibleName(Text(kTrackListName));
-    Combo1->lineEdit()->setAccessibleName(Text(kTrackListName));
-    fraOptions->setAccessibleName(QStringLiteral("Game Options"));
-    Image2->setAccessibleName(Text(kStagePictureName));
-    Image1->setAccessibleName(Text(kPosterPictureName));
+    Command3->setAccessibleName(Words(kPlayButtonName));
+    Command4->setAccessibleName(Words(kStopButtonName));
+    Command5->setAccessibleName(Words(kHelpButtonName));
+    Command5->setAccessibleDescription(Words(kHelpButtonDescription));
+    Combo1->setAccessibleName(Words(kTrackListName));
+    Combo1->lineEdit()->setAccessibleName(Words(kTrackListName));
+    fraOptions->setAccessibleName(Words(ZIBO_TEXT("Panel", "Game Options")));
+    Image2->setAccessibleName(Words(kStagePictureName));
+    Image1->setAccessibleName(Words(kPosterPictureName));
 
     // Tab follows the layout's table, which lists the controls from the top left down.
     QWidget* previous = nullptr;
     for (const PanelControl& place : kPanelLayout) {
-        auto* control = window->findChild<QWidget*>(Text(place.name));
+        auto* control = window->findChild<QWidget*>(FromUtf8(place.name));
         if (control == nullptr || !fraOptions->isAncestorOf(control) ||
             (control->focusPolicy() & Qt::TabFocus) == 0) {
             continue;

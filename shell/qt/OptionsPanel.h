@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "game/Game.h"
+#include "shell/Words.h"
 
 namespace zibo {
 
@@ -119,7 +120,9 @@ class OptionsPanel {
   private:
     // Puts the control at its place, under its name in the layout.
     void Place(QWidget* control, const PanelControl& place) const;
-    ClickLabel* LinkLabel(QWidget* parent, std::string_view text, std::string_view url);
+    // The text in the player's language.
+    QString Words(Text text) const;
+    ClickLabel* LinkLabel(QWidget* parent, Text text, std::string_view url);
     void AddTitleSorted(const QString& title);
     // Names what shows no words for a screen reader, and lays the keyboard's path through the
     // panel in the order of its layout, beginning at the start button.

@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     zibo::NameApplication();
+    zibo::InstallTranslations(); // before any text is shown
     QApplication::setQuitOnLastWindowClosed(true);
 
     zibo::ProgramWindow program;

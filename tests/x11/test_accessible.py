@@ -35,9 +35,16 @@ def read_texts(name):
     address)}."""
     with open(os.path.join(SHELL, name), encoding="utf-8") as f:
         source = f.read()
-    texts = dict(re.findall(r'constexpr std::string_view (\w+) =\s*"((?:[^"\\]|\\.)*)";', source))
-    links = {n: (t, u) for n, t, u in
-             re.findall(r'constexpr Link (\w+) = \{\s*"([^"]*)",\s*"([^"]*)"\}', source)}
+    # A text is written ZIBO_TEXT("Context", "English" "text"), in one literal or several.
+    literal = r'(?:"(?:[^"\\]|\\.)*"\s*)+'
+
+    def joined(literals):
+        return "".join(re.findall(r'"((?:[^"\\]|\\.)*)"', literals))
+    texts = {n: joined(t) for n, t in re.findall(
+        r'constexpr Text (\w+) =\s*ZIBO_TEXT\(\s*"[^"]*",\s*(' + literal + r')\);', source)}
+    links = {n: (joined(t), u) for n, t, u in re.findall(
+        r'constexpr Link (\w+) = \{\s*ZIBO_TEXT\("[^"]*",\s*(' + literal + r')\),\s*"([^"]*)"\}',
+        source)}
     return texts, links
 
 

@@ -1,0 +1,280 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Boxes</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Caption</name>
+    <message>
+        <source>Lives: %1</source>
+        <translation>Leben: %1</translation>
+    </message>
+    <message>
+        <source>Level %1 of %2</source>
+        <translation>Level %1 von %2</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>the settings could not be saved to %1: %2</source>
+        <translation>die Einstellungen konnten nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>the sound module has no entry point</source>
+        <translation>das Tonmodul hat keinen Einsprungpunkt</translation>
+    </message>
+    <message>
+        <source>playing without sound: %1</source>
+        <translation>es geht ohne Ton weiter: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <translation>der Ordner %1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is not a regular file</source>
+        <translation>ihre Sperrdatei %1 ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>cannot create its lock file %1: %2</source>
+        <translation>ihre Sperrdatei %1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>cannot lock its lock file %1: %2</source>
+        <translation>ihre Sperrdatei %1 lässt sich nicht sperren: %2</translation>
+    </message>
+    <message>
+        <source>another program has held its lock file %1 for %2 seconds</source>
+        <translation>ein anderes Programm hält ihre Sperrdatei %1 seit %2 s</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file in %1: %2</source>
+        <translation>in %1 lässt sich keine temporäre Datei anlegen: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace it: %1</source>
+        <translation>sie lässt sich nicht ersetzen: %1</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 lines</source>
+        <translation>sie hat mehr als %1 Zeilen</translation>
+    </message>
+    <message>
+        <source>cannot read it: %1</source>
+        <translation>sie lässt sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>sie ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>it cannot be written: %1</source>
+        <translation>sie ist nicht beschreibbar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Welcome to Zibo Help<byte value="xd"/>
+<byte value="xd"/>
+This Help Screen - F1<byte value="xd"/>
+Move GobMan - Arrow Keys<byte value="xd"/>
+Quit - Escape<byte value="xd"/>
+Pause - Pause or P<byte value="xd"/>
+View High Scores - F3</source>
+        <translation>Willkommen bei der Zibo-Hilfe<byte value="xd"/>
+<byte value="xd"/>
+Diese Hilfe - F1<byte value="xd"/>
+GobMan steuern - Pfeiltasten<byte value="xd"/>
+Beenden - Esc<byte value="xd"/>
+Pause - Pause oder P<byte value="xd"/>
+Bestenliste anzeigen - F3</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Congratulations! You won the Zibo!</source>
+        <translation>Glückwunsch! Du hast den Zibo gewonnen!</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Dex Rattigan on the web: www.example.com/dexrattigan</source>
+        <translation>Dex Rattigan im Netz: www.example.com/dexrattigan</translation>
+    </message>
+    <message>
+        <source>Tiny Machines Radio, Fridays: www.example.org/tinymachines</source>
+        <translation>Tiny Machines Radio, freitags: www.example.org/tinymachines</translation>
+    </message>
+    <message>
+        <source>Zibo is a Brolk Works game: www.example.net</source>
+        <translation>Zibo ist ein Spiel von Brolk Works: www.example.net</translation>
+    </message>
+    <message>
+        <source>Dex Rattigan writes bright, bouncy chiptune music on old sound chips and homemade synthesizers. Pick a track below to hear his music for Zibo, or listen in as he talks about writing it, life on the road and his weekly radio show.</source>
+        <translation>Dex Rattigan macht fröhliche, hüpfende Chiptune-Musik auf alten Soundchips und selbst gebauten Synthesizern. Wähle unten einen Titel, um seine Musik für Zibo zu hören, oder hör zu, wie er vom Komponieren, vom Leben auf Tour und von seiner wöchentlichen Radiosendung erzählt.</translation>
+    </message>
+    <message>
+        <source>A gamepad plays too: the D-pad or the stick steers, Start pauses, Back quits.</source>
+        <translation>Auch mit Gamepad: Steuerkreuz oder Stick lenkt, Start pausiert, Back beendet.</translation>
+    </message>
+    <message>
+        <source>      Hear all about Zibo - select your poison...</source>
+        <translation>      Alles über Zibo - such dir was aus...</translation>
+    </message>
+    <message>
+        <source>Oooooooooooooch!</source>
+        <translation>Auuuuuuuuuuutsch!</translation>
+    </message>
+    <message>
+        <source>OK... that&apos;s about enough of your play&apos;n around!</source>
+        <translation>Na gut... jetzt reicht&apos;s aber mit dem Rumgespiele!</translation>
+    </message>
+    <message>
+        <source>Maze Size</source>
+        <translation>Labyrinthgröße</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Small   (Resolution 800 x 600)</source>
+        <translation>Klein   (Auflösung 800 x 600)</translation>
+    </message>
+    <message>
+        <source>Large  (Resolution 1024 x 768 and higher)</source>
+        <translation>Groß  (Auflösung ab 1024 x 768)</translation>
+    </message>
+    <message>
+        <source>The smaller maze takes less time to complete. However, the larger maze gives more room to maneuver which can be helpful at higher levels.</source>
+        <translation>Das kleine Labyrinth ist schneller geschafft. Das große bietet dafür mehr Raum zum Ausweichen, was in höheren Levels hilft.</translation>
+    </message>
+    <message>
+        <source>&amp;Start the Fight </source>
+        <translation>&amp;Kampf beginnen </translation>
+    </message>
+    <message>
+        <source>Want sound within the game?</source>
+        <translation>Mit Ton spielen?</translation>
+    </message>
+    <message>
+        <source>Who will win the Vexa?</source>
+        <translation>Wer gewinnt die Vexa?</translation>
+    </message>
+    <message>
+        <source>Who cares?</source>
+        <translation>Wen kümmert&apos;s?</translation>
+    </message>
+    <message>
+        <source>Will Linux Win?</source>
+        <translation>Gewinnt Linux?</translation>
+    </message>
+    <message>
+        <source>Will Garn Pellow Win?</source>
+        <translation>Gewinnt Garn Pellow?</translation>
+    </message>
+    <message>
+        <source>Game Options</source>
+        <translation>Spieloptionen</translation>
+    </message>
+</context>
+<context>
+    <name>Screen reader</name>
+    <message>
+        <source>Play the chosen track</source>
+        <translation>Gewählten Titel abspielen</translation>
+    </message>
+    <message>
+        <source>Stop the music</source>
+        <translation>Musik anhalten</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Shows the keys of the game</source>
+        <translation>Zeigt die Tasten des Spiels</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Titelliste</translation>
+    </message>
+    <message>
+        <source>Dex Rattigan on stage under the lights, playing an electric guitar</source>
+        <translation>Dex Rattigan im Scheinwerferlicht auf der Bühne, mit E-Gitarre</translation>
+    </message>
+    <message>
+        <source>Poster: Dex Rattigan in big letters, with an electric guitar and an amplifier</source>
+        <translation>Plakat: Dex Rattigan in großen Buchstaben, mit E-Gitarre und Verstärker</translation>
+    </message>
+    <message>
+        <source>Lives: %1, level %2 of 5, score: %3</source>
+        <translation>Leben: %1, Level %2 von 5, Punkte: %3</translation>
+    </message>
+    <message>
+        <source>Level %2 of 5 begins. %1</source>
+        <translation>Level %2 von 5 beginnt. %1</translation>
+    </message>
+    <message>
+        <source>Life lost. %1</source>
+        <translation>Leben verloren. %1</translation>
+    </message>
+    <message>
+        <source>Paused. %1</source>
+        <translation>Pause. %1</translation>
+    </message>
+    <message>
+        <source>Resumed. %1</source>
+        <translation>Weiter geht’s. %1</translation>
+    </message>
+    <message>
+        <source>Game over. %1</source>
+        <translation>Spiel vorbei. %1</translation>
+    </message>
+    <message>
+        <source>All five levels cleared. Game over. %1</source>
+        <translation>Alle fünf Level geschafft. Spiel vorbei. %1</translation>
+    </message>
+</context>
+<context>
+    <name>Top 10</name>
+    <message>
+        <source>There are no High Scores at this time.</source>
+        <translation>Die Bestenliste ist noch leer.</translation>
+    </message>
+    <message>
+        <source>Top 10 Scores</source>
+        <translation>Top-10-Bestenliste</translation>
+    </message>
+    <message>
+        <source>You made the Top 10 Scoring List! Enter your name for recording...</source>
+        <translation>Du hast es in die Top 10 geschafft! Gib deinen Namen für die Bestenliste ein...</translation>
+    </message>
+</context>
+</TS>
