@@ -1,26 +1,12 @@
 #include "platform/qt/BoxInput.h"
 
-#include <QGuiApplication>
 #include <QSize>
-#include <xcb/xcb.h>
 
 #include <cstdint>
 
+#include "platform/qt/XcbWindow.h"
+
 namespace zibo {
-
-namespace {
-
-xcb_connection_t* Connection() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
-
-xcb_window_t XWindow(const QWidget& window) {
-    return window.testAttribute(Qt::WA_WState_Created) ? static_cast<xcb_window_t>(window.winId())
-                                                       : 0;
-}
-
-} // namespace
 
 BoxInput::BoxInput(QWidget& game, std::function<QWidget*()> box)
     : game_(game), box_(std::move(box)) {}
@@ -33,8 +19,8 @@ bool BoxInput::nativeEventFilter(const QByteArray& eventType, void* message, qin
     if (box == nullptr) {
         return false;
     }
-    const xcb_window_t game = XWindow(game_);
-    const xcb_window_t boxWindow = XWindow(*box);
+    const xcb_window_t game = XcbWindow(game_);
+    const xcb_window_t boxWindow = XcbWindow(*box);
     if (game == 0 || boxWindow == 0) {
         return false;
     }
@@ -55,7 +41,7 @@ bool BoxInput::nativeEventFilter(const QByteArray& eventType, void* message, qin
         // it that comes just after the box took its size back may go unanswered there.
         auto* configure = reinterpret_cast<xcb_configure_notify_event_t*>(event);
         const QSize own = box->minimumSize();
-        xcb_connection_t* c = Connection();
+        xcb_connection_t* c = XcbConnection();
         if (configure->window == boxWindow && c != nullptr && own == box->maximumSize() &&
             !own.isEmpty() &&
             (configure->width != own.width() || configure->height != own.height())) {

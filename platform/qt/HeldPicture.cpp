@@ -1,28 +1,15 @@
 #include "platform/qt/HeldPicture.h"
 
-#include <QGuiApplication>
-#include <xcb/xcb.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 
+#include "platform/qt/XcbWindow.h"
+
 namespace zibo {
 
 namespace {
-
-xcb_connection_t* Connection() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
-
-// The window on the X server, when there is one.
-xcb_window_t XWindow(const QWidget& window) {
-    return window.windowHandle() != nullptr && window.testAttribute(Qt::WA_WState_Created)
-               ? static_cast<xcb_window_t>(window.winId())
-               : 0;
-}
 
 // Whether the server takes our pixels as they are: 32 bits a pixel, blue first, 24 deep.
 bool TakesOurPixels(xcb_connection_t* c, std::uint8_t depth) {
@@ -42,8 +29,8 @@ bool TakesOurPixels(xcb_connection_t* c, std::uint8_t depth) {
 } // namespace
 
 void ShowHeldPicture(QWidget& window, const Image& picture) {
-    xcb_connection_t* c = Connection();
-    const xcb_window_t w = XWindow(window);
+    xcb_connection_t* c = XcbConnection();
+    const xcb_window_t w = XcbWindow(window);
     if (c == nullptr || w == 0 || picture.width <= 0 || picture.height <= 0) {
         return;
     }
@@ -82,8 +69,8 @@ void ShowHeldPicture(QWidget& window, const Image& picture) {
 }
 
 void EndHeldPicture(QWidget& window) {
-    xcb_connection_t* c = Connection();
-    const xcb_window_t w = XWindow(window);
+    xcb_connection_t* c = XcbConnection();
+    const xcb_window_t w = XcbWindow(window);
     if (c == nullptr || w == 0) {
         return;
     }

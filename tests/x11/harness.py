@@ -251,6 +251,24 @@ class Busy:
         self.processes = []
 
 
+
+SYSTEM_PYTHON = "/usr/bin/python3"
+
+
+def run_where_pyatspi_is(script):
+    """pyatspi (the accessibility tree, as a screen reader reads it) is Debian's package for the
+    system's own python: a script that reads the tree runs itself again under that python when
+    another one started it."""
+    try:
+        import gi
+        gi.require_version("Atspi", "2.0")
+    except (ImportError, ValueError):
+        if os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON) and \
+                os.path.exists(SYSTEM_PYTHON):
+            os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON, os.path.abspath(script)] + sys.argv[1:])
+        raise
+
+
 class Display:
     """An Xvfb server of its own, with the program started on it.
 

@@ -12,18 +12,10 @@ import stat
 import sys
 import time
 
-SYSTEM_PYTHON = "/usr/bin/python3"
-try:
-    import gi
-    gi.require_version("Atspi", "2.0")
-except (ImportError, ValueError):
-    if os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON) and \
-            os.path.exists(SYSTEM_PYTHON):
-        os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON, os.path.abspath(__file__)] + sys.argv[1:])
-    raise
-
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
+
+harness.run_where_pyatspi_is(__file__)
 from test_game import START_CAPTION  # noqa: E402
 
 GREY = harness.PANEL_GREY
