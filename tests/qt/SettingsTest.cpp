@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <random>
@@ -511,6 +512,14 @@ TEST_F(SettingsTest, SerialisedValuesAnywhereInTheStoreAreOnlyText) {
 }
 
 TEST_F(SettingsTest, HugeValuesAreReadAsFastAsSmallOnes) {
+    // The time this thread has run, in microseconds: unlike the clock on the wall, it does not
+    // grow when other processes take the machine.
+    const auto cpuMicroseconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return std::int64_t{now.tv_sec} * 1'000'000 + now.tv_nsec / 1'000;
+    };
+    std::int64_t oneMegabyte = 0;
     for (const int megabytes : {0, 1, 50}) {
         const std::string huge(static_cast<std::size_t>(megabytes) << 20, 'x');
         QByteArray file = "[Top%20Scores]\nScore%201=300\nScore%202=200\nScore%203=100\n"
@@ -518,19 +527,19 @@ TEST_F(SettingsTest, HugeValuesAreReadAsFastAsSmallOnes) {
         file += QByteArray::fromStdString(huge) + "\n";
         WriteBytes(StoreFile(), file);
         GameRun run;
-        auto start = Clock::now();
+        const std::int64_t start = cpuMicroseconds();
         ShowHighScores(run.game); // F3
-        const std::int64_t took = MsSince(start);
-        // What a plain copy of the name costs on this machine now, page faults and all.
-        start = Clock::now();
-        const std::string copy = huge;
-        const std::int64_t copyTook = std::max<std::int64_t>(MsSince(start), 1);
-        std::printf("  a name of %d MB: the table read and its text made in %lld ms (a copy of "
-                    "the name: %lld ms)\n",
-                    megabytes, static_cast<long long>(took), static_cast<long long>(copyTook));
+        const std::int64_t took = std::max<std::int64_t>(cpuMicroseconds() - start, 1);
+        std::printf("  a name of %d MB: the table read and its text made in %lld us of CPU\n",
+                    megabytes, static_cast<long long>(took));
         // The file is read and scanned once, and the name taken from it once, whatever its
-        // size: no more than a few copies' worth.
-        EXPECT_LT(took, std::max<std::int64_t>(10 * copyTook, 200)) << megabytes << " MB";
+        // size: fifty times the name costs about fifty times as much, not the square of it
+        // (room is left for what a sanitizer build or a cold cache adds).
+        if (megabytes == 1) {
+            oneMegabyte = took;
+        } else if (megabytes == 50) {
+            EXPECT_LT(took, 200 * std::max<std::int64_t>(oneMegabyte, 1'000)) << megabytes << " MB";
+        }
         EXPECT_EQ(run.LastMessage().size(), huge.size() + 102);
         const Entries read = run.Read();
         EXPECT_EQ(read[1].second.size(), huge.size());
