@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "game/Game.h"
+#include "graphics/Game.h"
 
 namespace zibo {
 

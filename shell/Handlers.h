@@ -1,7 +1,7 @@
 #pragma once
 // Passes the window's events on to the game's handlers.
 
-#include "game/Game.h"
+#include "graphics/Game.h"
 
 namespace zibo {
 

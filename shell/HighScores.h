@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/Game.h"
+#include "graphics/Game.h"
 
 namespace zibo {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "game/Game.h"
+#include "graphics/Game.h"
 
 namespace zibo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The game window: sizing it to the maze, centring it, and its resize and unload handlers.
 
-#include "game/Game.h"
+#include "graphics/Game.h"
 
 namespace zibo {
 

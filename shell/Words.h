@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/Game.h"
+#include "graphics/Game.h"
 
 namespace zibo {
 

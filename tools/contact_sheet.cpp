@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "game/Game.h"
+#include "graphics/Game.h"
 #include "graphics/Sheets.h"
-#include "platform/FakePlatform.h"
+#include "platform/fake/FakePlatform.h"
 
 namespace {
 

@@ -13,4 +13,4 @@ for language in "$@"; do
 done
 /usr/lib/qt6/bin/lupdate -silent -locations none -no-obsolete \
   -tr-function-alias QT_TRANSLATE_NOOP+=ZIBO_TEXT \
-  -extensions cpp,h shell game platform -ts "${files[@]}"
+  -extensions cpp,h game graphics shell loop program platform -ts "${files[@]}"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Gamepads.h"
+#include "platform/sound/Gamepads.h"
 
 namespace zibo {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Gamepads.h"
 #include "platform/Platform.h"
-#include "platform/SoundSystem.h"
 #include "platform/qt/SoundModule.h"
+#include "platform/sound/Gamepads.h"
+#include "platform/sound/SoundSystem.h"
 
 namespace zibo {
 

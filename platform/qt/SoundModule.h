@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Gamepads.h"
-#include "platform/SoundSystem.h"
+#include "platform/sound/Gamepads.h"
+#include "platform/sound/SoundSystem.h"
 
 namespace zibo {
 

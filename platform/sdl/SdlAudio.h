@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/SoundSystem.h"
+#include "platform/sound/SoundSystem.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;

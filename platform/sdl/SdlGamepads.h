@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Gamepads.h"
+#include "platform/sound/Gamepads.h"
 
 typedef struct _SDL_GameController SDL_GameController;
 

@@ -15,12 +15,12 @@
 #include <unistd.h>
 #include <vector>
 
-#include "game/FrameLoop.h"
 #include "game/Ghosts.h"
 #include "game/Maze.h"
 #include "graphics/ActorDrawing.h"
 #include "graphics/MazeDrawing.h"
 #include "graphics/Sheets.h"
+#include "loop/FrameLoop.h"
 #include "platform/qt/QtGamepads.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/sdl/SdlGamepads.h"

@@ -24,13 +24,13 @@
 #include <thread>
 #include <vector>
 
-#include "game/Game.h"
-#include "platform/FakePlatform.h"
+#include "graphics/Game.h"
+#include "platform/fake/FakePlatform.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/sdl/SdlAudio.h"
+#include "program/OptionsPanel.h"
 #include "shell/Handlers.h"
 #include "shell/PanelTexts.h"
-#include "shell/qt/OptionsPanel.h"
 
 namespace zibo {
 namespace {

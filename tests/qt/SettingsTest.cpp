@@ -21,8 +21,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "game/Game.h"
-#include "platform/FakePlatform.h"
+#include "graphics/Game.h"
+#include "platform/fake/FakePlatform.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/SettingsStore.h"
 #include "shell/HighScores.h"

@@ -19,7 +19,7 @@
 #include <unistd.h>
 
 #include "game/Cues.h"
-#include "game/Game.h"
+#include "graphics/Game.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SoundFiles.h"

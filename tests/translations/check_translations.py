@@ -73,7 +73,8 @@ def check(source_dir, lupdate):
         fresh = os.path.join(tmp, "fresh.ts")
         subprocess.run([lupdate, "-silent", "-locations", "none",
                         "-tr-function-alias", "QT_TRANSLATE_NOOP+=ZIBO_TEXT",
-                        "-extensions", "cpp,h", "shell", "game", "platform", "-ts", fresh],
+                        "-extensions", "cpp,h", "game", "graphics", "shell", "loop", "program",
+                        "platform", "-ts", fresh],
                        cwd=source_dir, check=True, capture_output=True)
         wanted = set(messages(fresh))
     if len(wanted) < 20:

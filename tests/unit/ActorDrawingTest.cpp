@@ -8,7 +8,7 @@
 #include "game/Maze.h"
 #include "graphics/ActorDrawing.h"
 #include "graphics/MazeDrawing.h"
-#include "platform/FakePlatform.h"
+#include "platform/fake/FakePlatform.h"
 
 namespace zibo {
 namespace {

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "game/Actors.h"
-#include "game/Game.h"
 #include "game/Maze.h"
-#include "platform/FakePlatform.h"
+#include "graphics/Game.h"
+#include "platform/fake/FakePlatform.h"
 
 namespace zibo {
 

@@ -10,14 +10,14 @@
 
 #include "Bot.h"
 #include "game/Actors.h"
-#include "game/FrameLoop.h"
 #include "game/Ghosts.h"
 #include "game/Maze.h"
 #include "graphics/ActorDrawing.h"
 #include "graphics/MazeDrawing.h"
-#include "platform/FakePlatform.h"
+#include "loop/FrameLoop.h"
+#include "loop/StartButton.h"
+#include "platform/fake/FakePlatform.h"
 #include "shell/Handlers.h"
-#include "shell/StartButton.h"
 #include "shell/Window.h"
 
 namespace zibo {

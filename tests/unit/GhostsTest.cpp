@@ -7,7 +7,7 @@
 #include "game/Actors.h"
 #include "game/Ghosts.h"
 #include "game/Maze.h"
-#include "platform/FakePlatform.h"
+#include "platform/fake/FakePlatform.h"
 
 namespace zibo {
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/FakePlatform.h"
+#include "platform/fake/FakePlatform.h"
 #include "shell/HighScores.h"
 
 namespace zibo {

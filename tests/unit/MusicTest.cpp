@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/FakePlatform.h"
+#include "platform/fake/FakePlatform.h"
 #include "shell/Music.h"
 #include "shell/PanelTexts.h"
 

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "Bot.h"
-#include "game/Game.h"
-#include "platform/FakePlatform.h"
+#include "graphics/Game.h"
+#include "loop/StartButton.h"
+#include "platform/fake/FakePlatform.h"
 #include "shell/Handlers.h"
-#include "shell/StartButton.h"
 #include "shell/Window.h"
 
 namespace zibo {

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "graphics/Sheets.h"
-#include "platform/FakePlatform.h"
+#include "platform/fake/FakePlatform.h"
 
 namespace zibo {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "game/Maze.h"
 #include "graphics/MazeDrawing.h"
-#include "platform/FakePlatform.h"
+#include "loop/StartButton.h"
+#include "platform/fake/FakePlatform.h"
 #include "shell/Handlers.h"
-#include "shell/StartButton.h"
 #include "shell/Window.h"
 
 namespace zibo {

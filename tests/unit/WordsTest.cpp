@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "game/Game.h"
-#include "platform/FakePlatform.h"
+#include "graphics/Game.h"
+#include "platform/fake/FakePlatform.h"
 #include "shell/HighScores.h"
 #include "shell/Keyboard.h"
 #include "shell/Words.h"

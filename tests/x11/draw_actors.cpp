@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/Game.h"
-#include "game/PlayGame.h"
 #include "graphics/ActorDrawing.h"
+#include "graphics/Game.h"
 #include "graphics/MazeDrawing.h"
 #include "graphics/Sheets.h"
+#include "loop/PlayGame.h"
 #include "platform/Version.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/Handlers.h"

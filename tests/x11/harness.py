@@ -43,7 +43,7 @@ def read_panel_layout(path):
 
 
 PANEL_LAYOUT = read_panel_layout(os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                              os.pardir, os.pardir, "shell", "PanelLayout.def"))
+                                              os.pardir, os.pardir, "program", "PanelLayout.def"))
 
 
 def _client_twips(name):

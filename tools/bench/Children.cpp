@@ -13,8 +13,8 @@
 #include <unistd.h>
 
 #include "FrameTiming.h"
+#include "program/ProgramWindow.h"
 #include "shell/Music.h"
-#include "shell/qt/ProgramWindow.h"
 
 extern char** environ;
 

@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <ctime>
 
-#include "game/FrameLoop.h"
 #include "game/Ghosts.h"
 #include "game/Maze.h"
-#include "game/PlayGame.h"
 #include "game/Rules.h"
 #include "graphics/ActorDrawing.h"
 #include "graphics/MazeDrawing.h"
+#include "loop/FrameLoop.h"
+#include "loop/PlayGame.h"
 #include "shell/Window.h"
 
 namespace bench {

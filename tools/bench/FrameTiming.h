@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Usage.h"
-#include "game/Game.h"
+#include "graphics/Game.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace bench {

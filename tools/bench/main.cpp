@@ -31,9 +31,9 @@
 #include "FrameTiming.h"
 #include "Usage.h"
 #include "game/Cues.h"
-#include "game/FrameLoop.h"
 #include "game/Ghosts.h"
 #include "graphics/Sheets.h"
+#include "loop/FrameLoop.h"
 #include "platform/Version.h"
 #include "shell/Handlers.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // One whole game, from the start button to the closing of the window.
 
-#include "game/Game.h"
+#include "graphics/Game.h"
 
 namespace zibo {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "game/Game.h"
 #include "game/Rules.h" // CountDownPowerTimer, a step of every frame
+#include "graphics/Game.h"
 
 namespace zibo {
 

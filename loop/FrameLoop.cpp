@@ -1,4 +1,4 @@
-#include "game/FrameLoop.h"
+#include "loop/FrameLoop.h"
 
 #include <cmath>
 

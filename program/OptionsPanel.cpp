@@ -1,4 +1,4 @@
-#include "shell/qt/OptionsPanel.h"
+#include "program/OptionsPanel.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -17,12 +17,12 @@
 #include <qdrawutil.h>
 
 #include "graphics/Xpm.h"
+#include "loop/StartButton.h"
 #include "platform/Version.h"
 #include "shell/AccessibleTexts.h"
 #include "shell/Keyboard.h"
 #include "shell/Music.h"
 #include "shell/PanelTexts.h"
-#include "shell/StartButton.h"
 #include "shell/Window.h"
 #include "shell/Words.h"
 

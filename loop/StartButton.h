@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "game/Game.h"
+#include "graphics/Game.h"
 
 namespace zibo {
 

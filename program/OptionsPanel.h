@@ -13,7 +13,7 @@
 #include <functional>
 #include <string_view>
 
-#include "game/Game.h"
+#include "graphics/Game.h"
 #include "shell/Words.h"
 
 namespace zibo {
@@ -72,11 +72,11 @@ struct PanelControl {
     int height;
 };
 
-// The panel's layout: every control's place (shell/PanelLayout.def, which the X11 tests read).
+// The panel's layout: every control's place (program/PanelLayout.def, which the X11 tests read).
 inline constexpr PanelControl kPanelLayout[] = {
 #define PANEL_CONTROL(name, parent, left, top, width, height)                                      \
     {#name, #parent, left, top, width, height},
-#include "shell/PanelLayout.def"
+#include "program/PanelLayout.def"
 #undef PANEL_CONTROL
 };
 

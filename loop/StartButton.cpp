@@ -1,6 +1,6 @@
-#include "shell/StartButton.h"
+#include "loop/StartButton.h"
 
-#include "game/PlayGame.h"
+#include "loop/PlayGame.h"
 #include "shell/Music.h"
 
 namespace zibo {

@@ -4,10 +4,10 @@
 // panel laid on the window. The game and the start-up benchmark both start through this, so the
 // benchmark measures exactly what a player waits for.
 
-#include "game/Game.h"
+#include "graphics/Game.h"
 #include "platform/qt/QtPlatform.h"
+#include "program/OptionsPanel.h"
 #include "shell/Handlers.h"
-#include "shell/qt/OptionsPanel.h"
 
 namespace zibo {
 

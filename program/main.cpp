@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "shell/qt/ProgramWindow.h"
+#include "program/ProgramWindow.h"
 
 namespace {
 

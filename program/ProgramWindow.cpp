@@ -1,4 +1,4 @@
-#include "shell/qt/ProgramWindow.h"
+#include "program/ProgramWindow.h"
 
 #include <QApplication>
 #include <QIcon>
