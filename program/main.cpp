@@ -59,16 +59,16 @@ int main(int argc, char** argv) {
     toolkitMessages = qInstallMessageHandler(OnStartingMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(toolkitMessages);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen != nullptr && screen->depth() < kLeastDepth) {
-        std::fprintf(stderr,
-                     "zibo: the display's colour depth of %d bits is not supported; the game "
-                     "needs a display of 15 bits or more.\n",
-                     screen->depth());
-        return 1;
-    }
     zibo::NameApplication();
     zibo::InstallTranslations(); // before any text is shown
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr && screen->depth() < kLeastDepth) {
+        const QString text = QCoreApplication::translate(
+            "Display", "zibo: the display's colour depth of %1 bits is not supported; the game "
+                       "needs a display of 15 bits or more.");
+        std::fprintf(stderr, "%s\n", qPrintable(text.arg(screen->depth())));
+        return 1;
+    }
     QApplication::setQuitOnLastWindowClosed(true);
 
     zibo::ProgramWindow program;

@@ -28,6 +28,13 @@
     </message>
 </context>
 <context>
+    <name>Display</name>
+    <message>
+        <source>zibo: the display&apos;s colour depth of %1 bits is not supported; the game needs a display of 15 bits or more.</source>
+        <translation>zibo: глубина цвета экрана %1 бит не поддерживается; игре нужен экран с глубиной 15 бит или больше.</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>the settings could not be saved to %1: %2</source>

@@ -28,6 +28,13 @@
     </message>
 </context>
 <context>
+    <name>Display</name>
+    <message>
+        <source>zibo: the display&apos;s colour depth of %1 bits is not supported; the game needs a display of 15 bits or more.</source>
+        <translation>zibo：不支持显示器的 %1 位色深；游戏需要 15 位或更高色深的显示器。</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>the settings could not be saved to %1: %2</source>

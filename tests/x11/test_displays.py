@@ -19,14 +19,17 @@ START_CAPTION = f"Zibo v1.0{GAP}Lives: 3{GAP}Level 1 of 5{GAP}Score: 0"
 NOT_THERE = "no display was found; start the game from a desktop session"
 NOT_RUNNING = "no display could be opened at DISPLAY="
 DEPTH = "the display's colour depth of 8 bits is not supported"
+DEPTH_GERMAN = "Die Farbtiefe des Bildschirms von 8 Bit wird nicht unterstützt"
 
 # (what, the depth of the X server the program runs on or None for none, DISPLAY where there
-# is no server: unset or one nobody answers to, what the program says: None where it plays)
+# is no server: unset or one nobody answers to, the player's language, what the program says:
+# None where it plays)
 CASES = [
-    ("no display", None, None, NOT_THERE),
-    ("a display that does not run", None, "unused", NOT_RUNNING),
-    ("8-bit colour", 8, None, DEPTH),
-    ("16-bit colour", 16, None, None),
+    ("no display", None, None, None, NOT_THERE),
+    ("a display that does not run", None, "unused", None, NOT_RUNNING),
+    ("8-bit colour", 8, None, None, DEPTH),
+    ("8-bit colour, in German", 8, None, "de_DE.UTF-8", DEPTH_GERMAN),
+    ("16-bit colour", 16, None, None, None),
 ]
 
 
@@ -81,7 +84,7 @@ def unused_display():
 
 def test_displays(program):
     failures = []
-    for what, depth, display, sentence in CASES:
+    for what, depth, display, language, sentence in CASES:
         try:
             if depth is None:
                 with tempfile.TemporaryDirectory(prefix="zibo-nodisplay-") as tmp:
@@ -98,6 +101,8 @@ def test_displays(program):
                 else:
                     env = dict(d.env)
                     env.pop("QT_QPA_PLATFORM")  # the toolkit's own choice, as a player's
+                    if language is not None:
+                        env.update(LANG=language, LC_ALL=language, LANGUAGE="")
                     refused(program, env, sentence)
         except AssertionError as e:
             failures.append(f"{what}: {e}")
