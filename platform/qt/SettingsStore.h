@@ -10,7 +10,8 @@
 // A save is a read-modify-write under the store's lock file: what other programs stored in the
 // meantime is kept, as is every section and key that the save does not touch, byte for byte.
 // The new file goes to a temporary file next to the store that replaces the store only when it
-// is complete. A save that cannot be written says so on standard error.
+// is complete; a link to the store stays a link, and the file it leads to is replaced. A save that
+// cannot be written says so on standard error.
 
 #include <cstdint>
 #include <functional>
@@ -45,7 +46,7 @@ class SettingsStore {
     // reason goes to standard error.
     void Update(const std::function<void()>& change);
 
-    // The temporary files of a save are this name followed by a random suffix.
+    // The temporary files of a save (QSaveFile's) are this name followed by six random letters.
     static std::string TemporaryPrefix(const std::string& file);
     // How long a save waits for another program's lock.
     static constexpr int kLockWaitMs = 3000;

@@ -6,12 +6,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <random>
@@ -639,36 +643,207 @@ TEST_F(SettingsTest, AStoreThatCannotBeUsedLeavesTheGameRunningAndSaysWhy) {
 }
 
 TEST_F(SettingsTest, ALockHeldByAnotherProgramIsWaitedForAFewSecondsAtMost) {
-    GameRun().Store(SeedTable());
-    GameRun run;
-    // Another program holds the lock all along (as a program that hangs in a save would).
-    const int held = ::open(Local(LockFile()).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    testing::internal::CaptureStderr();
-    auto start = Clock::now();
-    run.Record(550, "Ed");
-    std::int64_t took = MsSince(start);
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_GE(took, SettingsStore::kLockWaitMs);
-    EXPECT_LT(took, SettingsStore::kLockWaitMs + 1000);
-    EXPECT_NE(said.find("another program has held its lock file " + Local(LockFile())),
-              std::string::npos)
-        << said;
-    EXPECT_NE(run.LastMessage().find("6.\t\t550\t\tEd"), std::string::npos);
-    EXPECT_EQ(GameRun().Read(), SeedTable());
+    // Other programs that hold the lock all along (as a program that hangs in a save would): an
+    // earlier version of the game that took it with flock alone, whose file stays behind when
+    // it is released, and one that stored through QSettings, which takes it with QLockFile.
+    for (const bool qsettings : {false, true}) {
+        SCOPED_TRACE(qsettings ? "QLockFile" : "flock");
+        QTemporaryDir caseHome;
+        UseStoreIn(caseHome.path());
+        const QString lockFile = caseHome.filePath("Zibo/Zibo.conf.lock");
+        GameRun().Store(SeedTable());
+        GameRun run;
+        QLockFile qlock(lockFile);
+        int held = -1;
+        if (qsettings) {
+            ASSERT_TRUE(qlock.tryLock(0));
+        } else {
+            held = ::open(Local(lockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+            ASSERT_GE(held, 0);
+            ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        }
+        testing::internal::CaptureStderr();
+        auto start = Clock::now();
+        run.Record(550, "Ed");
+        std::int64_t took = MsSince(start);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_GE(took, SettingsStore::kLockWaitMs);
+        EXPECT_LT(took, SettingsStore::kLockWaitMs + 1000);
+        EXPECT_NE(said.find("another program has held its lock file " + Local(lockFile)),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(run.LastMessage().find("6.\t\t550\t\tEd"), std::string::npos);
+        EXPECT_EQ(GameRun().Read(), SeedTable());
 
-    // Released in the meantime: the next save takes it at once.
-    std::thread release([held] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        ::close(held);
+        // Released in the meantime: the next save takes it at once.
+        std::thread release([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            if (qsettings) {
+                qlock.unlock();
+            } else {
+                ::close(held);
+            }
+        });
+        start = Clock::now();
+        GameRun().Record(560, "Flo");
+        took = MsSince(start);
+        release.join();
+        EXPECT_LT(took, SettingsStore::kLockWaitMs);
+        EXPECT_EQ(GameRun().Read(), WithEntry(SeedTable(), 6, 560, "Flo"));
+    }
+}
+
+TEST_F(SettingsTest, WhileASaveHoldsTheLockQSettingsAndEarlierVersionsWait) {
+    GameRun run;
+    bool checked = false;
+    run.real.Services().store.UpdateSettings("Zibo", [&] {
+        // QSettings' own lock, with its own idea of a stale one.
+        QLockFile qsettings(LockFile());
+        EXPECT_FALSE(qsettings.tryLock(0));
+        EXPECT_EQ(qsettings.error(), QLockFile::LockFailedError);
+        // An earlier version of the game: flock on the same file.
+        const int fd = ::open(Local(LockFile()).c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        ::close(fd);
+        run.real.Services().store.SaveSetting("Zibo", "Top Names", "Name 1", "Held");
+        checked = true;
     });
-    start = Clock::now();
-    GameRun().Record(560, "Flo");
-    took = MsSince(start);
-    release.join();
-    EXPECT_LT(took, SettingsStore::kLockWaitMs);
-    EXPECT_EQ(GameRun().Read(), WithEntry(SeedTable(), 6, 560, "Flo"));
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(ReadFromDisk(StoreFile()).entries[0].second, "Held");
+    EXPECT_FALSE(QFileInfo::exists(LockFile()));
+}
+
+TEST_F(SettingsTest, ALinkToTheStoreStaysALinkAndItsFileKeepsItsPermissions) {
+    const QString real = home.filePath("elsewhere/real.conf");
+    WriteBytes(real, "[Top%20Scores]\nScore%201=900\n[Top%20Names]\nName%201=Lin\n");
+    ASSERT_EQ(::chmod(Local(real).c_str(), 0600), 0);
+    QDir().mkpath(home.filePath("Zibo"));
+    ASSERT_TRUE(QFile::link(real, StoreFile()));
+    GameRun run;
+    EXPECT_EQ(run.Read()[0], std::make_pair(900, std::string("Lin")));
+    run.Record(1000, "Ann");
+    EXPECT_TRUE(QFileInfo(StoreFile()).isSymLink());
+    EXPECT_EQ(QFileInfo(StoreFile()).symLinkTarget(), real);
+    EXPECT_EQ(ReadFromDisk(real).entries[0], std::make_pair(1000, std::string("Ann")));
+    EXPECT_EQ(ReadFromDisk(real).entries[1], std::make_pair(900, std::string("Lin")));
+    struct stat st;
+    ASSERT_EQ(::stat(Local(real).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(QDir(home.filePath("elsewhere")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"real.conf"});
+}
+
+TEST_F(SettingsTest, AStoreInAFolderNamedInAnotherEncodingIsKeptThere) {
+    // A home folder named in Latin-1: its name's bytes are not UTF-8.
+    const std::string folder = Local(home.path()) + "/caf\xE9 \xFF";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(folder));
+    GameRun().Record(900, "Nu");
+    GameRun().Record(950, "Lu");
+    EXPECT_EQ(GameRun().Read(), (Entries{{950, "Lu"},
+                                         {900, "Nu"},
+                                         {0, ""},
+                                         {0, ""},
+                                         {0, ""},
+                                         {0, ""},
+                                         {0, ""},
+                                         {0, ""},
+                                         {0, ""},
+                                         {0, ""}}));
+    // What QSettings reads there, from a copy at a name it can take.
+    const std::string store = folder + "/Zibo/Zibo.conf";
+    const int in = ::open(store.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(in, 0);
+    QFile file;
+    ASSERT_TRUE(file.open(in, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    WriteBytes(home.filePath("copy.conf"), file.readAll());
+    EXPECT_EQ(ReadFromDisk(home.filePath("copy.conf")).entries[1],
+              std::make_pair(900, std::string("Nu")));
+    // Nothing was made at another name.
+    const auto names = [](const std::string& path) {
+        std::vector<std::string> out;
+        if (DIR* dir = ::opendir(path.c_str())) {
+            while (const dirent* entry = ::readdir(dir)) {
+                out.emplace_back(entry->d_name);
+            }
+            ::closedir(dir);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(names(folder + "/Zibo"), (std::vector<std::string>{".", "..", "Zibo.conf"}));
+    EXPECT_EQ(names(Local(home.path())),
+              (std::vector<std::string>{".", "..", "caf\xE9 \xFF", "copy.conf"}));
+}
+
+TEST_F(SettingsTest, AStoreTooLargeOrOfTooManyLinesIsNotReadNorReplaced) {
+    struct Case {
+        const char* what;
+        std::function<void(QFile& file)> fill;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"one byte too large",
+         [](QFile& f) {
+             f.write("[Top%20Scores]\nScore%201=900\n");
+             ASSERT_TRUE(f.resize(SettingsStore::kMaxBytes + 1)); // sparse: no time, no room
+         },
+         "it is larger than 128 MB"},
+        {"one line too many",
+         [](QFile& f) {
+             f.write("[Top%20Scores]\nScore%201=900\n");
+             f.write(QByteArray("x\n").repeated(SettingsStore::kMaxLines - 1));
+         },
+         "it holds more than 100000 lines"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir caseHome;
+        UseStoreIn(caseHome.path());
+        const QString file = caseHome.filePath("Zibo/Zibo.conf");
+        QDir().mkpath(caseHome.filePath("Zibo"));
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            c.fill(f);
+        }
+        const QFileInfo before(file);
+        GameRun run;
+        EXPECT_EQ(run.Read(), Entries(10, {0, ""}));
+        testing::internal::CaptureStderr();
+        run.Record(550, "Ed");
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("could not be saved to " + Local(file) + ": " + c.reason),
+                  std::string::npos)
+            << said;
+        const QFileInfo after(file);
+        EXPECT_EQ(after.size(), before.size());
+        EXPECT_EQ(after.lastModified(), before.lastModified());
+    }
+}
+
+TEST_F(SettingsTest, LeftoversOfSavesCutShortGoAndThePlayersOwnFilesStay) {
+    GameRun().Store(SeedTable());
+    const std::string prefix = SettingsStore::TemporaryPrefix(Local(StoreFile()));
+    const QString leftovers[] = {
+        QString::fromStdString(prefix) + "QxWvYz",     // QSaveFile's
+        home.filePath("Zibo/Zibo.conf.saving-ab12cd"), // the game's before it
+    };
+    const QString kept[] = {home.filePath("Zibo/Zibo.conf.backup"),
+                            home.filePath("Zibo/Zibo.conf.old"),
+                            home.filePath("Zibo/Zibo.conf.lock.keep")};
+    for (const QString& path : leftovers) {
+        WriteBytes(path, "[Top%20Scores]\nScore%201=1\n");
+    }
+    for (const QString& path : kept) {
+        WriteBytes(path, "mine");
+    }
+    GameRun().Record(950, "Al");
+    EXPECT_EQ(GameRun().Read(), WithEntry(SeedTable(), 2, 950, "Al"));
+    EXPECT_EQ(
+        QDir(home.filePath("Zibo")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+        (QStringList{"Zibo.conf", "Zibo.conf.backup", "Zibo.conf.lock.keep", "Zibo.conf.old"}));
 }
 
 TEST_F(SettingsTest, AReadOnlyStoreIsLeftAsItWasAndTheGameSaysSo) {
