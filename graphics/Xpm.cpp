@@ -11,6 +11,10 @@ namespace zibo {
 
 namespace {
 
+// What "None" reads as until the picture is complete: no 24-bit colour has its top byte set, and
+// the palette's mark for a missing key is another.
+constexpr Colour kClear = 0x01000000u;
+
 // The colour of a colour line after its pixel characters: "c #RRGGBB" or "c None", possibly
 // with other visuals ("m", "g", "s") before it.
 bool ParseColourSpec(std::string_view spec, Colour& out) {
@@ -32,7 +36,7 @@ bool ParseColourSpec(std::string_view spec, Colour& out) {
             continue;
         }
         if (value == "None" || value == "none") {
-            out = kWhite;
+            out = kClear;
             return true;
         }
         if (value.size() != 7 || value[0] != '#') {
@@ -98,9 +102,7 @@ class Palette {
     std::unordered_map<std::string_view, Colour> wide_;
 };
 
-} // namespace
-
-Image ParseXpm(const char* const* xpm) {
+Image ParseWithClear(const char* const* xpm) {
     int w = 0;
     int h = 0;
     int ncolours = 0;
@@ -132,6 +134,22 @@ Image ParseXpm(const char* const* xpm) {
                 return {};
             }
         }
+    }
+    return image;
+}
+
+} // namespace
+
+Image ParseXpm(const char* const* xpm) {
+    Image image = ParseWithClear(xpm);
+    std::replace(image.pixels.begin(), image.pixels.end(), kClear, kWhite);
+    return image;
+}
+
+Image ParseXpmArgb(const char* const* xpm) {
+    Image image = ParseWithClear(xpm);
+    for (Colour& c : image.pixels) {
+        c = c == kClear ? 0 : c | 0xFF000000u;
     }
     return image;
 }

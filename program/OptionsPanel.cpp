@@ -60,14 +60,17 @@ void PaintOnFrame(QWidget* w, const QColor& colour) {
     SetColour(w, colour);
 }
 
+// A picture of the game's as the toolkit's, its pixels in the format given.
+QPixmap PixmapOf(const Image& image, QImage::Format format) {
+    return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.pixels.data()),
+                                     image.width, image.height, image.width * 4, format)
+                                  .copy());
+}
+
 // A picture without transparent parts, read by the game's own XPM reader: Qt's takes ten times
 // as long over the promotional pictures' thousands of colours, which the player waits for.
 QPixmap OpaquePixmap(const char* const* xpm) {
-    const Image image = ParseXpm(xpm);
-    return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.pixels.data()),
-                                     image.width, image.height, image.width * 4,
-                                     QImage::Format_RGB32)
-                                  .copy());
+    return PixmapOf(ParseXpm(xpm), QImage::Format_RGB32);
 }
 
 // The panel was laid out for a compact sans-serif face; Liberation Sans has its proportions.
@@ -168,6 +171,10 @@ QAccessibleInterface* PanelFactory(const QString& /*key*/, QObject* object) {
 }
 
 } // namespace
+
+QPixmap XpmPixmap(const char* const* xpm) {
+    return PixmapOf(ParseXpmArgb(xpm), QImage::Format_ARGB32);
+}
 
 void CaptionFrame::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
@@ -342,13 +349,13 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
 
     Command3 = new AccessKeyButton(fraOptions);
     Place(Command3, PanelPlace("Command3"));
-    Command3->setIcon(QIcon(QPixmap(play_xpm)));
+    Command3->setIcon(QIcon(XpmPixmap(play_xpm)));
     QObject::connect(Command3, &QPushButton::clicked,
                      [this] { Command3_Click(game_, Combo1->currentText().toStdString()); });
 
     Command4 = new AccessKeyButton(fraOptions);
     Place(Command4, PanelPlace("Command4"));
-    Command4->setIcon(QIcon(QPixmap(stop_xpm)));
+    Command4->setIcon(QIcon(XpmPixmap(stop_xpm)));
     QObject::connect(Command4, &QPushButton::clicked, [this] { Command4_Click(game_); });
 
     fraMazeSize = new CaptionFrame(Words(ZIBO_TEXT("Panel", "Maze Size")), fraOptions);
@@ -357,7 +364,7 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
 
     Command5 = new AccessKeyButton(fraMazeSize);
     Place(Command5, PanelPlace("Command5"));
-    Command5->setIcon(QIcon(QPixmap(help_xpm)));
+    Command5->setIcon(QIcon(XpmPixmap(help_xpm)));
     Command5->setToolTip(Words(ZIBO_TEXT("Panel", "Help")));
     PaintOnFrame(Command5, kLightGrey);
     QObject::connect(Command5, &QPushButton::clicked, [this] { Command5_Click(game_); });

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
@@ -17,6 +18,10 @@
 #include "shell/Words.h"
 
 namespace zibo {
+
+// An icon carried inside the program, read by the game's own XPM reader like every other
+// picture, its "None" pixels clear.
+QPixmap XpmPixmap(const char* const* xpm);
 
 // A label that answers clicks: a link, or a picture. The keyboard reaches it too: Tab gives it
 // the focus, and Enter or Space then does what a click does; a screen reader sees a link (or a

@@ -23,7 +23,7 @@ namespace {
 QWidget* PreparedWindow(QtPlatform& platform, FormHandlers& handlers) {
     platform.SetHandlers(&handlers);
     QWidget* window = platform.Window();
-    window->setWindowIcon(QIcon(QPixmap(icon_xpm)));
+    window->setWindowIcon(QIcon(XpmPixmap(icon_xpm)));
     window->resize(static_cast<int>(std::lround(7695 / platform.TwipsPerPixelX())),
                    static_cast<int>(std::lround(5040 / platform.TwipsPerPixelY())));
     return window;
