@@ -31,8 +31,12 @@ using Clock = std::chrono::steady_clock;
 
 // How far the return of a waiting cue may lag behind the end of its sound.
 constexpr std::int64_t kLateMs = 150;
-// What "at once" allows: reading the file and starting it.
-constexpr std::int64_t kAtOnceMs = 50;
+// What "at once" allows: reading the file and starting it, on a machine busy with other work
+// too. The cues a wait would be caught on last half a second or more; the pellet's 60 ms are
+// caught twenty in a row.
+constexpr std::int64_t kAtOnceMs = 250;
+// The pellet cue's length.
+constexpr std::int64_t kPelletCueMs = 60;
 
 std::int64_t MsSince(Clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
@@ -256,7 +260,7 @@ TEST_F(SoundTest, ANonWaitingCueReturnsAtOnceEvenInARow) {
             PlaySoundFile(game, platform.Services().files.AppPath() + kPelletCue, false);
         }
     });
-    EXPECT_LE(took, 20 * kAtOnceMs / 4);
+    EXPECT_LE(took, 20 * kPelletCueMs / 2);
 }
 
 TEST_F(SoundTest, AMissingCueIsSkippedWithoutAPause) {
