@@ -2,7 +2,7 @@
 
 // The words of the options panel's music corner: the track titles, the three
 // link lines and the promotional paragraph. They are our own: Dex Rattigan,
-// his web site, his radio show and the tracks (made by tools/make_music.py)
+// his web site, his radio show and the tracks (made by tools/sounds/make_music.py)
 // are inventions of this game, and every address is a reserved example domain.
 // The link lines and the paragraph are translated (shell/Words.h); the names
 // in them, the track titles and the addresses stay as they are.

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""The committed pictures (assets/*.xpm): tools/make_art.py regenerates them to the byte, and
-they keep the properties that drawing the actors relies on beyond what the unit tests check on
-the pictures compiled into the game (sizes, key colours, the tiles, the ghost's body colour and
-silhouette, the coin's frames, the penguin's see-through face).
+"""The committed pictures (assets/*.xpm): tools/pictures/make_art.py regenerates them to the
+byte, and they keep the properties that drawing the actors relies on beyond what the unit tests
+check on the pictures compiled into the game (sizes, key colours, the tiles, the ghost's body
+colour and silhouette, the coin's frames, the penguin's see-through face).
 
 Only the Python standard library is used: python3 tests/tools/test_art.py
 """
@@ -16,7 +16,7 @@ import unittest
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir))
 ASSETS = os.path.join(ROOT, "assets")
-sys.path.insert(0, os.path.join(ROOT, "tools"))
+sys.path.insert(0, os.path.join(ROOT, "tools", "pictures"))
 import xpm  # noqa: E402
 
 WHITE = (255, 255, 255)
@@ -80,7 +80,7 @@ class Regeneration(unittest.TestCase):
     def test_the_generator_writes_exactly_the_committed_pictures(self):
         with tempfile.TemporaryDirectory() as out:
             subprocess.run(
-                [sys.executable, os.path.join(ROOT, "tools", "make_art.py"), "--out", out],
+                [sys.executable, os.path.join(ROOT, "tools", "pictures", "make_art.py"), "--out", out],
                 check=True,
                 stdout=subprocess.DEVNULL,
             )
@@ -89,7 +89,7 @@ class Regeneration(unittest.TestCase):
             self.assertEqual(written, committed)
             _, differ, errors = filecmp.cmpfiles(out, ASSETS, written, shallow=False)
             self.assertEqual(
-                differ + errors, [], "these differ from what python3 tools/make_art.py draws"
+                differ + errors, [], "these differ from what python3 tools/pictures/make_art.py draws"
             )
 
 

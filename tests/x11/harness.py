@@ -14,9 +14,9 @@ import sys
 import tempfile
 import time
 
-# The XPM reader is shared with the generators in tools/.
+# The XPM reader is shared with the picture generators in tools/pictures/.
 sys.path.insert(0, os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                                 os.pardir, os.pardir, "tools")))
+                                                 os.pardir, os.pardir, "tools", "pictures")))
 import xpm  # noqa: E402
 
 TITLE = "Zibo the Brolk Man"

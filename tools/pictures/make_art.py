@@ -6,9 +6,9 @@ the byte on every run; the committed assets/ are this script's output, which the
 tests/tools/test_art.py checks. The pictures are listed in art/catalogue.py, drawn with the kit
 in art/draw.py and written by xpm.py.
 
-    python3 tools/make_art.py              # write assets/*.xpm
-    python3 tools/make_art.py --out DIR    # write somewhere else
-    python3 tools/make_art.py pGob0 icon   # only these pictures
+    python3 tools/pictures/make_art.py              # write assets/*.xpm
+    python3 tools/pictures/make_art.py --out DIR    # write somewhere else
+    python3 tools/pictures/make_art.py pGob0 icon   # only these pictures
 """
 
 import argparse
@@ -20,7 +20,7 @@ import xpm
 from art.catalogue import PICTURES
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ASSETS = os.path.join(os.path.dirname(HERE), "assets")
+ASSETS = os.path.normpath(os.path.join(HERE, os.pardir, os.pardir, "assets"))
 BY_NAME = {entry[0]: entry for entry in PICTURES}
 
 

@@ -6,7 +6,7 @@ they carry a .dat extension; the game plays them as they are.  Everything is
 built here from chiptune voices (pulse, triangle and noise) with simple
 envelopes, using nothing but the Python standard library, so running
 
-    python3 tools/make_sounds.py
+    python3 tools/sounds/make_sounds.py
 
 reproduces the files byte for byte.
 
@@ -25,7 +25,7 @@ from synth import normalise, poly_blep, write_wav as write_mono_wav
 
 RATE = 22050
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT_DIR = os.path.join(HERE, os.pardir, "data")
+OUT_DIR = os.path.join(HERE, os.pardir, os.pardir, "data")
 
 NOTE_INDEX = {"c": 0, "d": 2, "e": 4, "f": 5, "g": 7, "a": 9, "b": 11}
 

@@ -10,9 +10,9 @@ bed.  The intro track opens with a spoken welcome.
 Needs Python 3 and, to regenerate only, `lame` (MP3 encoder) and `espeak-ng`
 (speech):  apt-get install -y lame espeak-ng
 
-    python3 tools/make_music.py            # all tracks
-    python3 tools/make_music.py 3 intro    # only these files
-    python3 tools/make_music.py --wav DIR  # also keep the WAV renders in DIR
+    python3 tools/sounds/make_music.py            # all tracks
+    python3 tools/sounds/make_music.py 3 intro    # only these files
+    python3 tools/sounds/make_music.py --wav DIR  # also keep the WAV renders in DIR
 
 Output: mono MP3 at 48 kbit/s, 22050 Hz.  The titles below are the ones the
 options panel lists (shell/PanelTexts.h); the script warns when they differ.
@@ -34,7 +34,7 @@ from synth import normalise, poly_blep, write_wav
 RATE = 22050
 BITRATE_KBPS = 48
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, os.pardir))
+ROOT = os.path.normpath(os.path.join(HERE, os.pardir, os.pardir))
 OUT_DIR = os.path.join(ROOT, "data", "Support")
 HEADER = os.path.join(ROOT, "shell", "PanelTexts.h")
 ARTIST = "Dex Rattigan"

@@ -6,7 +6,7 @@ ones are drawn anew from the same shapes (two note heads, two stems and a slante
 light-to-dark red fill and a dark red rim, so that they stay sharp at every size.
 
 Only the Python standard library is used. The output is committed:
-    python3 packaging/make_icons.py        # writes packaging/icons/<size>/zibo.png
+    python3 tools/pictures/make_icons.py   # writes packaging/icons/<size>/zibo.png
 """
 
 import math
@@ -16,8 +16,8 @@ import sys
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(HERE)
-sys.path.insert(0, os.path.join(ROOT, "tools"))
+ROOT = os.path.normpath(os.path.join(HERE, os.pardir, os.pardir))
+sys.path.insert(0, HERE)  # xpm.py lies beside this script
 import xpm  # noqa: E402
 
 SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
@@ -131,7 +131,7 @@ def write_png(path, rows):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "icons")
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "packaging", "icons")
     for size in SIZES:
         if size == 16:
             rows = read_xpm(os.path.join(ROOT, "assets", "icon.xpm"))
