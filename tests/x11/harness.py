@@ -83,6 +83,7 @@ def panel_centre(name):
 
 
 START_BUTTON = panel_centre("pbOK")  # "Start the Fight"
+START_CUE_SECONDS = 3.4  # how long the start cue (data/Data1.dat) holds a new life
 
 
 class Shot:
@@ -385,6 +386,33 @@ class Display:
             return shot if shot.at(wx + x, wy + y) == colour else None
         return self.wait_for(probe, seconds, f"colour {colour} at {x},{y}")
 
+    def wait_held(self, seconds, what, gap=0.0, window=None):
+        """Waits until the game window's picture (or another program's window's) stands still:
+        two looks, `gap` seconds apart, agree (a picture still being drawn, or a game running,
+        changes between them). Returns the last look."""
+        looks = []
+
+        def probe():
+            if looks:
+                time.sleep(gap)  # a deliberate interval between the two looks
+            looks.append(self.client_shot(window))
+            return looks[-1] if len(looks) >= 2 and looks[-1].pixels == looks[-2].pixels \
+                else None
+        return self.wait_for(probe, seconds, what)
+
+    def wait_start_cue_over(self, seconds=START_CUE_SECONDS + 10, window=None):
+        """Waits until the start cue no longer holds the game: the picture, which stands still
+        while the cue plays, changes as the ghosts set off. Returns the first look of the
+        running game."""
+        deadline = time.time() + seconds
+        held = self.wait_held(seconds, "the picture held by the start cue", window=window)
+
+        def moved():
+            shot = self.client_shot(window)
+            return shot if shot.pixels != held.pixels else None
+        return self.wait_for(moved, deadline - time.time(),
+                             "the start cue to end (the ghosts to move)")
+
     def caption(self):
         return self.run("xdotool", "getwindowname", self.window).stdout.rstrip("\n")
 
@@ -503,10 +531,10 @@ class Display:
         self.run("convert", ppm, os.path.join(self.shots, name + ".png"), check=False)
         return Shot(ppm)
 
-    def client_shot(self):
+    def client_shot(self, window=None):
         """The game window's client area alone (quicker than the whole screen), not kept."""
         ppm = os.path.join(self.tmp, "client.ppm")
-        self.run("import", "-window", str(self.window), "-depth", "8", "ppm:" + ppm)
+        self.run("import", "-window", str(window or self.window), "-depth", "8", "ppm:" + ppm)
         return Shot(ppm)
 
     def close_window(self):

@@ -8,7 +8,6 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
@@ -62,12 +61,7 @@ def plays(d, program):
     d.focus()
     d.key("alt+s")
     d.wait_for(lambda: d.caption() == START_CAPTION, 10, "the game")
-
-    def moving():
-        first = d.client_shot().pixels
-        time.sleep(0.3)
-        return d.client_shot().pixels != first
-    d.wait_for(moving, 10, "the ghosts to move")
+    d.wait_start_cue_over()  # the ghosts move
     d.screenshot("game")
     d.key("Escape")
     assert d.wait_exit() == 0, d.output()

@@ -9,7 +9,7 @@ import time
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
 from harness import panel_centre  # noqa: E402
-from test_game import START_CAPTION, START_CUE_SECONDS, find_exact, score, start_game  # noqa: E402
+from test_game import START_CAPTION, find_exact, score, start_game  # noqa: E402
 
 GREY = harness.PANEL_GREY
 
@@ -33,7 +33,7 @@ def test_panel_keys_do_nothing_and_the_help_button_opens_help(program):
         # (The track box has the focus, so the P goes into its text, as typing does.)
         for key in ("F1", "F3", "p", "Escape"):
             d.key(key)
-        time.sleep(1.0)
+        time.sleep(1.0)  # a deliberate interval: time for a key to do what it should not
         assert d.program.poll() is None, "a key ended the program on the panel"
         assert find_exact(d, "Zibo") is None, "a key opened a box on the panel"
         assert d.caption() == harness.TITLE, d.caption()
@@ -52,11 +52,11 @@ def test_panel_keys_do_nothing_and_the_help_button_opens_help(program):
 def test_the_first_short_press_sets_the_player_off(program):
     with harness.Display() as d:
         start_game(d, program)
-        time.sleep(START_CUE_SECONDS + 0.5)
+        d.wait_start_cue_over()
         # A press of a fifth of a second spans a few frames; the player keeps going after the
         # key is released, eating as it goes.
         d.key_down("Left")
-        time.sleep(0.2)
+        time.sleep(0.2)  # the length of the press
         d.key_up("Left")
         d.wait_for(lambda: score(d.caption()) >= 20, 10, "the score to grow")
         d.key("Escape")
@@ -69,7 +69,7 @@ def after_start(d, program):
 
 def while_playing(d, program):
     start_game(d, program)
-    time.sleep(START_CUE_SECONDS + 0.5)
+    d.wait_start_cue_over()
     d.key_down("Left")
     d.wait_for(lambda: score(d.caption()) >= 10, 10, "the score to grow")
     d.key_up("Left")
@@ -78,7 +78,7 @@ def while_playing(d, program):
 def while_paused(d, program):
     while_playing(d, program)
     d.key("p")
-    time.sleep(0.5)
+    d.wait_held(10, "the game to stand still", gap=0.3)
 
 
 def after_the_help_box(d, program):
@@ -88,7 +88,7 @@ def after_the_help_box(d, program):
     d.key("F1")
     box = d.wait_for(lambda: find_exact(d, "Zibo"), 10, "the help box")
     d.close_window()
-    time.sleep(0.5)
+    time.sleep(0.5)  # a deliberate interval: time for the request to end it, as it must not
     assert d.program.poll() is None, "ended while its box was open"
     close_box(d, box)
     assert d.program.poll() is None, "ended without being asked again"

@@ -10,7 +10,6 @@ import harness  # noqa: E402
 GREY = harness.PANEL_GREY
 GAP = " " * 25
 START_CAPTION = f"Zibo v1.0{GAP}Lives: 3{GAP}Level 1 of 5{GAP}Score: 0"
-START_CUE_SECONDS = 3.4
 
 
 def start_game(d, program):
@@ -33,7 +32,7 @@ def score(caption):
 def test_the_player_moves_and_eats_while_an_arrow_is_held(program):
     with harness.Display() as d:
         start_game(d, program)
-        time.sleep(START_CUE_SECONDS + 0.5)
+        d.wait_start_cue_over()
         before = d.screenshot("game_start")
         start_cell = maze_region(before, d, 13, 9)
         d.key_down("Left")
@@ -52,25 +51,18 @@ def test_the_player_moves_and_eats_while_an_arrow_is_held(program):
 def test_pause_help_and_escape(program):
     with harness.Display() as d:
         start_game(d, program)
-        time.sleep(START_CUE_SECONDS + 0.5)
+        d.wait_start_cue_over()
         d.key("p")
-        x, y, w, h = d.geometry()
-        # Paused: the playfield stands still (a cue that holds the game may delay the key).
-        shots = []
-
-        def still():
-            time.sleep(0.5)
-            shots.append(d.screenshot(f"paused_{len(shots)}").region(x, y, w, h))
-            return len(shots) >= 2 and shots[-1] == shots[-2]
-        d.wait_for(still, 10, "the game to stand still")
-        frozen = shots[-1]
-        time.sleep(0.8)
-        assert d.screenshot("still_paused").region(x, y, w, h) == frozen, "moved while paused"
+        # Paused: the playfield stands still (a cue that holds the game may delay the key), two
+        # looks half a second apart agree, and it is still so after a further gap.
+        frozen = d.wait_held(10, "the game to stand still", gap=0.5).pixels
+        time.sleep(0.8)  # a deliberate interval: nothing may move over it
+        assert d.client_shot().pixels == frozen, "moved while paused"
+        d.screenshot("still_paused")
         # Resumed: the ghosts move on.
         d.key("p")
-        d.wait_for(lambda: (time.sleep(0.3) or
-                            d.screenshot("resumed").region(x, y, w, h) != frozen),
-                   10, "the game to resume")
+        d.wait_for(lambda: d.client_shot().pixels != frozen, 10, "the game to resume")
+        d.screenshot("resumed")
         # F1 opens the help box titled "Zibo"; the game waits behind it.
         d.key("F1")
         box = d.wait_for(lambda: find_exact(d, "Zibo"), 10, "the help box")

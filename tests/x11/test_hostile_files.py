@@ -22,7 +22,7 @@ import harness  # noqa: E402
 
 GREY = harness.PANEL_GREY
 NOBODY = 65534
-START_CUE_SECONDS = 3.4
+START_CUE_SECONDS = harness.START_CUE_SECONDS
 NAME_PROMPT_TITLE = "Zibo"
 TABLE_TITLE = "Top 10 Scores"
 
@@ -414,8 +414,7 @@ def test_sound_files_that_are_no_sounds(program):
                     harness.send_delete_window(d.env["DISPLAY"], int(run.window))
                 else:
                     run.start_game()
-                    time.sleep(START_CUE_SECONDS)
-                    wait_moving(run, 5, "the start cue to end")
+                    d.wait_start_cue_over(window=run.window)
                     run.focus()
                     d.key_down("Left")
                     # Pellets are eaten at the pace of the frames, some ten a second.
