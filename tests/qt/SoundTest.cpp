@@ -171,6 +171,19 @@ bool MixerThreadRunning() {
     return MixerThreadNamed();
 }
 
+// Whether the cue playing stops within the given time: polled, so that a test goes on as soon
+// as it has.
+bool CueStopsWithin(SdlAudio& audio, std::int64_t ms) {
+    const auto start = Clock::now();
+    while (audio.CuePlaying()) {
+        if (MsSince(start) > ms) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
 // Handles the platform's events for a while, as the panel's own event loop does.
 void RunEventLoop(int ms) {
     QEventLoop loop;
@@ -324,8 +337,7 @@ TEST_F(CueMixerTest, ANewCueCutsOffTheOneStillPlaying) {
     audio.PlayCue(Cue(kStartCue), false);
     EXPECT_TRUE(audio.CuePlaying());
     audio.PlayCue(Cue(kPelletCue), false);
-    std::this_thread::sleep_for(std::chrono::milliseconds(WavLengthMs(Cue(kPelletCue)) + 150));
-    EXPECT_FALSE(audio.CuePlaying());
+    EXPECT_TRUE(CueStopsWithin(audio, WavLengthMs(Cue(kPelletCue)) + 150));
 
     // A waiting cue cuts off a playing one and lasts only as long as its own sound.
     audio.PlayCue(Cue(kStartCue), false);
@@ -347,8 +359,8 @@ TEST_F(CueMixerTest, AFileThatCannotBePlayedBeepsOnlyWhenNotWaiting) {
         audio.PlayCue(Cue(kStartCue), false);
         EXPECT_LE(TimeMs([&] { audio.PlayCue(broken, false); }), kAtOnceMs);
         EXPECT_TRUE(audio.CuePlaying()) << "the default beep";
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        EXPECT_FALSE(audio.CuePlaying()) << "the beep is short and the start cue was cut off";
+        EXPECT_TRUE(CueStopsWithin(audio, 400))
+            << "the beep is short and the start cue was cut off";
     }
 }
 
