@@ -25,6 +25,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "ScoreTexts.h"
 #include "graphics/Game.h"
 #include "platform/fake/FakePlatform.h"
 #include "platform/qt/QtPlatform.h"
@@ -382,11 +383,7 @@ TEST_F(SettingsTest, StoredValuesKeepTheirBlanksAndEmptiness) {
 TEST_F(SettingsTest, ScoreTextsThatAreNotWholeNumbersReadAsZero) {
     GameRun run;
     // Texts the store hands back exactly as they were put in.
-    const std::pair<std::string, std::int32_t> texts[] = {
-        {"42", 42},   {" 12", 0},        {"12 ", 0},         {"", 0},    {" ", 0},
-        {"1,234", 0}, {"1.5", 0},        {"abc", 0},         {"+5", 0},  {"12\n", 0},
-        {"1e3", 0},   {"2147483648", 0}, {"-2147483649", 0}, {"0x1F", 0}};
-    for (const auto& [text, value] : texts) {
+    for (const auto& [text, value] : test::kScoreTexts) {
         run.real.Services().store.SaveSetting("Zibo", "Top Scores", "Score 1", text);
         EXPECT_EQ(run.Read()[0].first, value) << '"' << text << '"';
     }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "ScoreTexts.h"
 #include "platform/fake/FakePlatform.h"
 #include "shell/HighScores.h"
 
@@ -267,41 +268,7 @@ TEST_F(HighScoresTest, TheEntryGoesIntoTheTableAsStoredOnceTheNameIsGiven) {
 }
 
 TEST_F(HighScoresTest, ScoreTextsThatAreNotWholeNumbersReadAsZero) {
-    struct Case {
-        std::string text;
-        std::int32_t value;
-    };
-    const Case cases[] = {{"0", 0},
-                          {"10", 10},
-                          {"2147483647", INT_MAX},
-                          {"-2147483648", INT_MIN},
-                          {"-40", -40},
-                          {"0000000000000000012", 12},
-                          {"", 0},
-                          {" ", 0},
-                          {" 12", 0},
-                          {"12 ", 0},
-                          {"\t12", 0},
-                          {"12\r\n", 0},
-                          {"1,234", 0},
-                          {"1.234", 0},
-                          {"1.5", 0},
-                          {"1e3", 0},
-                          {"+5", 0},
-                          {"-", 0},
-                          {"--5", 0},
-                          {"0x10", 0},
-                          {"12abc", 0},
-                          {"abc", 0},
-                          {"2147483648", 0},
-                          {"-2147483649", 0},
-                          {"99999999999999999999999999999", 0},
-                          {"\xEF\xBC\x91\xEF\xBC\x92", 0}, // full-width digits
-                          {std::string("12\0"
-                                       "3",
-                                       4),
-                           0}};
-    for (const Case& c : cases) {
+    for (const test::ScoreText& c : test::kScoreTexts) {
         EXPECT_EQ(ParseScoreText(c.text), c.value) << '"' << c.text << '"';
     }
 
