@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "FrameTiming.h"
+#include "QtWaits.h"
 #include "program/ProgramWindow.h"
 #include "shell/Music.h"
 
@@ -101,25 +102,6 @@ bool RunProgram(const std::string& program, const std::vector<std::string>& args
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
-
-void RunFor(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// Notes the first paint event of a widget and ends the event loop once it has been handled.
-struct PaintSpy : QObject {
-    QEventLoop loop;
-    bool painted = false;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            painted = true;
-            loop.quit();
-        }
-        return false;
-    }
-};
 
 // Prints the monotonic clock at main's entry and when the options panel has been painted, in
 // µs.

@@ -19,30 +19,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "QtWaits.h"
 #include "Usage.h"
 
 namespace {
 
+using bench::PaintSpy;
+using bench::RunFor;
 using bench::Usage;
-
-void RunFor(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// Ends the event loop once the widget's first paint event has been handled.
-struct PaintSpy : QObject {
-    QEventLoop loop;
-    bool painted = false;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            painted = true;
-            loop.quit();
-        }
-        return false;
-    }
-};
 
 int Startup(int argc, char** argv) {
     const std::int64_t entered = bench::NowUs();
