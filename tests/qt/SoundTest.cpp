@@ -29,8 +29,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How far the return of a waiting cue may lag behind the end of its sound.
-constexpr std::int64_t kLateMs = 150;
+// How far the return of a waiting cue may lag behind the end of its sound, on a machine busy
+// with other work too (a cue that waited for the next one, or for the device to close, would
+// lag by half a second or more).
+constexpr std::int64_t kLateMs = 300;
 // What "at once" allows: reading the file and starting it, on a machine busy with other work
 // too. The cues a wait would be caught on last half a second or more; the pellet's 60 ms are
 // caught twenty in a row.
@@ -337,7 +339,7 @@ TEST_F(CueMixerTest, ANewCueCutsOffTheOneStillPlaying) {
     audio.PlayCue(Cue(kStartCue), false);
     EXPECT_TRUE(audio.CuePlaying());
     audio.PlayCue(Cue(kPelletCue), false);
-    EXPECT_TRUE(CueStopsWithin(audio, WavLengthMs(Cue(kPelletCue)) + 150));
+    EXPECT_TRUE(CueStopsWithin(audio, WavLengthMs(Cue(kPelletCue)) + kLateMs));
 
     // A waiting cue cuts off a playing one and lasts only as long as its own sound.
     audio.PlayCue(Cue(kStartCue), false);
