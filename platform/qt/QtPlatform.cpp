@@ -18,9 +18,9 @@
 #include <utility>
 
 #include "platform/Version.h"
+#include "platform/qt/HeldPicture.h"
 #include "platform/qt/KeyLetters.h"
 #include "platform/qt/NoMaximise.h"
-#include "platform/qt/HeldPicture.h"
 #include "platform/qt/QtBoxes.h"
 #include "platform/qt/SoundModule.h"
 
