@@ -4,7 +4,6 @@ import os
 import re
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
@@ -84,7 +83,7 @@ def test_five_actors_over_the_maze(program):
         cx, cy = 176 + 16, 256 + 16
         assert expected[cy][cx] != tile[maze[cy // CELL][cx // CELL]][cy % CELL][cx % CELL]
         d.wait_painted(cx, cy, expected[cy][cx])
-        time.sleep(0.3)
+        d.wait_held(10, "the actors drawn", gap=0.1)
         wx, wy, _, _ = d.geometry()
         shot = d.screenshot("actors")
 
@@ -130,10 +129,14 @@ def test_five_actors_over_the_maze(program):
         assert through > 0, through
 
         # A repaint from the window system while paused draws the actors again.
+        def ghost_3_shown():
+            shot = d.screenshot("repainting")
+            return all(shot.at(wx + 176 + i, wy + 256 + j) == expected[256 + j][176 + i]
+                       for j in range(CELL) for i in range(CELL))
         d.run("xdotool", "windowunmap", "--sync", d.window)
+        d.wait_for(lambda: not ghost_3_shown(), 10, "the actors gone with the window")
         d.run("xdotool", "windowmap", "--sync", d.window)
-        time.sleep(0.5)
-        d.wait_painted(cx, cy, expected[cy][cx])
+        d.wait_for(ghost_3_shown, 10, "the actors drawn again")
         wx, wy, _, _ = d.geometry()
         compare(d.screenshot("actors_repainted"), wx, wy, expected)
 

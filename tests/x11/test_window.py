@@ -2,7 +2,6 @@
 
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
@@ -47,18 +46,31 @@ def test_start_with_large_maze_draws_level_one(program):
         d.click(*harness.START_BUTTON)
         d.wait_for(lambda: d.geometry()[2] >= 992 and d.geometry()[3] >= 704, 10,
                    "the window to take the large maze's size")
-        time.sleep(0.5)
-        x, y, w, h = d.geometry()
-        shot = d.screenshot("large_maze")
         tile = harness.read_xpm(os.path.join(ASSETS, "pWallTiles.xpm"))
-        # Every border cell shows level 1's wall tile, pixel for pixel.
-        for col, row in [(1, 1), (31, 1), (1, 22), (31, 22), (16, 1)]:
-            for j in range(32):
-                for i in range(32):
-                    got = shot.at(x + (col - 1) * 32 + i, y + (row - 1) * 32 + j)
-                    assert got == tile[j][i], (col, row, i, j, got, tile[j][i])
-        # Centred again after sizing.
-        assert abs(x - (1280 - w) // 2) <= 1 and abs(y - (1024 - h) // 2) <= 1, (x, y, w, h)
+        corners = [(1, 1), (31, 1), (1, 22), (31, 22), (16, 1)]
+
+        def wrong_pixels(shot, x, y):
+            return [(col, row, i, j, shot.at(x + (col - 1) * 32 + i, y + (row - 1) * 32 + j),
+                     tile[j][i])
+                    for col, row in corners for j in range(32) for i in range(32)
+                    if shot.at(x + (col - 1) * 32 + i, y + (row - 1) * 32 + j) != tile[j][i]]
+
+        def drawn():
+            x, y, w, h = d.geometry()
+            shot = d.screenshot("large_maze")
+            return (x, y, w, h, shot) if not wrong_pixels(shot, x, y) else None
+        # Every border cell shows level 1's wall tile, pixel for pixel, once the maze is drawn.
+        found = d.wait_for(drawn, 10, "the large maze drawn", fail=False)
+        if not found:
+            x, y, _, _ = d.geometry()
+            wrong = wrong_pixels(d.screenshot("large_maze"), x, y)
+            raise AssertionError(f"{len(wrong)} pixels differ from the wall tile, "
+                                 f"first {wrong[:5]}")
+
+        def centred():
+            x, y, w, h = d.geometry()
+            return abs(x - (1280 - w) // 2) <= 1 and abs(y - (1024 - h) // 2) <= 1
+        d.wait_for(centred, 10, "the window centred again after sizing")
         d.close_window()
         assert d.wait_exit() == 0
 
