@@ -50,22 +50,25 @@ def test_start_with_large_maze_draws_level_one(program):
         corners = [(1, 1), (31, 1), (1, 22), (31, 22), (16, 1)]
 
         def wrong_pixels(shot, x, y):
-            return [(col, row, i, j, shot.at(x + (col - 1) * 32 + i, y + (row - 1) * 32 + j),
-                     tile[j][i])
-                    for col, row in corners for j in range(32) for i in range(32)
-                    if shot.at(x + (col - 1) * 32 + i, y + (row - 1) * 32 + j) != tile[j][i]]
+            wrong = []
+            for col, row in corners:
+                for j in range(32):
+                    for i in range(32):
+                        got = shot.at(x + (col - 1) * 32 + i, y + (row - 1) * 32 + j)
+                        if got != tile[j][i]:
+                            wrong.append((col, row, i, j, got, tile[j][i]))
+            return wrong
+
+        # Every border cell shows level 1's wall tile, pixel for pixel, once the maze is drawn.
+        looks = []
 
         def drawn():
-            x, y, w, h = d.geometry()
-            shot = d.screenshot("large_maze")
-            return (x, y, w, h, shot) if not wrong_pixels(shot, x, y) else None
-        # Every border cell shows level 1's wall tile, pixel for pixel, once the maze is drawn.
-        found = d.wait_for(drawn, 10, "the large maze drawn", fail=False)
-        if not found:
             x, y, _, _ = d.geometry()
-            wrong = wrong_pixels(d.screenshot("large_maze"), x, y)
-            raise AssertionError(f"{len(wrong)} pixels differ from the wall tile, "
-                                 f"first {wrong[:5]}")
+            looks.append(wrong_pixels(d.screenshot("large_maze"), x, y))
+            return not looks[-1]
+        if not d.wait_for(drawn, 10, "the large maze drawn", fail=False):
+            raise AssertionError(f"{len(looks[-1])} pixels differ from the wall tile, "
+                                 f"first {looks[-1][:5]}")
 
         def centred():
             x, y, w, h = d.geometry()
