@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -28,6 +29,9 @@ constexpr int kBeepMs = 120;
 // After a device could not be had, the next try waits this long: a machine without sound does
 // not try for every pellet, and a server that has come back is found within a second.
 constexpr auto kRetry = std::chrono::milliseconds(500);
+// A cue the device could start only this much later than it was wanted, or later than its own
+// end if that is later, is skipped: it would no longer go with what the player sees.
+constexpr auto kLateStart = std::chrono::milliseconds(300);
 // How long the program's end waits for the device to close before leaving it behind.
 constexpr auto kCloseWait = std::chrono::milliseconds(500);
 
@@ -161,6 +165,33 @@ int DeviceEvent(void* data, SDL_Event* event) {
     return 0;
 }
 
+// The name, icon and role a mixer shows. SDL names the program, the stream and (on PipeWire) its
+// role through its hints; libpulse takes the icon and the role only from the environment, when
+// SDL connects to the server, which it does as it starts and again for each device it opens.
+// The variable is there only while SDL connects, so that nothing the program starts (the
+// browser a link opens) inherits it; a player's own setting is left alone.
+class ServerProperties {
+  public:
+    explicit ServerProperties(Role role) : own_(std::getenv("PULSE_PROP") == nullptr) {
+        if (own_) {
+            setenv("PULSE_PROP",
+                   role == Role::kMusic ? "application.icon_name=zibo media.role=music"
+                                        : "application.icon_name=zibo media.role=game",
+                   1);
+        }
+    }
+    ~ServerProperties() {
+        if (own_) {
+            unsetenv("PULSE_PROP");
+        }
+    }
+    ServerProperties(const ServerProperties&) = delete;
+    ServerProperties& operator=(const ServerProperties&) = delete;
+
+  private:
+    bool own_;
+};
+
 // Serialises the SDL work of the device threads: SDL's set-up is not made for two threads at
 // once (the tests have two players at a time).
 std::mutex gSdlWork;
@@ -206,22 +237,15 @@ class Device {
 };
 
 bool Device::StartSdl() {
-    // The name, icon and roles a mixer shows. SDL names the program and its streams through
-    // its hints; libpulse takes the icon only from the environment, when SDL connects below,
-    // and the variable goes again at once, so that nothing the program starts later (the
-    // browser a link opens) inherits it. A player's own setting is left alone.
     SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, kTitle);
     // SDL would otherwise catch SIGINT and SIGTERM and turn them into a quit event that no one
     // reads: Ctrl+C and kill must end the program as they end any other.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    const bool ownProps = std::getenv("PULSE_PROP") == nullptr;
-    if (ownProps) {
-        setenv("PULSE_PROP", "application.icon_name=zibo", 1);
-    }
-    const bool up = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (ownProps) {
-        unsetenv("PULSE_PROP");
+    bool up = false;
+    {
+        const ServerProperties properties(role_);
+        up = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     }
     if (!up) {
         return false;
@@ -265,10 +289,14 @@ bool Device::Open(Role role) {
     bool opened = false;
     for (int attempt = 0; attempt < 2 && !opened; ++attempt) {
         const bool fresh = !sdlUp_;
+        role_ = role;
         if (!sdlUp_ && !StartSdl()) {
             break;
         }
-        opened = Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) == 0;
+        {
+            const ServerProperties properties(role);
+            opened = Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) == 0;
+        }
         if (!opened) {
             const std::string why = SDL_GetError();
             StopSdl();
@@ -553,7 +581,7 @@ std::uint32_t SdlAudio::PlayCue(const std::string& path, bool wait) {
     const std::uint32_t sounds = playable ? ms : s.beep ? kBeepMs : 0;
     s.cueSounding = sounds > 0;
     s.cueEnd = now + std::chrono::milliseconds(sounds);
-    s.cueLate = s.cueEnd; // a cue that could only start after its own end is not heard
+    s.cueLate = std::max(s.cueEnd, now + kLateStart);
     s.wake.notify_all();
     return ms;
 }
