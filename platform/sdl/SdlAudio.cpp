@@ -10,6 +10,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -26,9 +27,12 @@ constexpr int kCueChannel = 0;
 constexpr int kRate = 22050;
 constexpr int kBufferFrames = 512;
 constexpr int kBeepMs = 120;
-// After a device could not be had, the next try waits this long: a machine without sound does
-// not try for every pellet, and a server that has come back is found within a second.
-constexpr auto kRetry = std::chrono::milliseconds(500);
+// After a device could not be had, the next try (made only for a sound that is wanted) waits
+// this long, twice as long after each failure up to the longest: a server that has just gone
+// away and come back is found within a second, and a machine without sound does not try for
+// every pellet.
+constexpr auto kFirstRetry = std::chrono::milliseconds(500);
+constexpr auto kLongestRetry = std::chrono::milliseconds(4000);
 // A cue the device could start only this much later than it was wanted, or later than its own
 // end if that is later, is skipped: it would no longer go with what the player sees.
 constexpr auto kLateStart = std::chrono::milliseconds(300);
@@ -234,9 +238,34 @@ class Device {
     std::string trackFile_;
     bool trackOpen_ = false;
     Clock::time_point nextTry_{};
+    Clock::duration retry_ = kFirstRetry;
 };
 
+// ALSA's library prints its troubles on standard error itself, a dozen lines each time a
+// device is looked for on a machine without one; what the player needs to know is said once,
+// by the platform. The handler is the library's own global: set in the copy SDL loads (kept
+// loaded from then on, so that it stays set).
+void SayNothing(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsa() {
+    static const bool silenced = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(Handler);
+        const auto set =
+            alsa == nullptr
+                ? nullptr
+                : reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+        if (set != nullptr) {
+            set(SayNothing);
+        }
+        return set != nullptr;
+    }();
+    (void)silenced;
+}
+
 bool Device::StartSdl() {
+    SilenceAlsa();
     SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, kTitle);
     // SDL would otherwise catch SIGINT and SIGTERM and turn them into a quit event that no one
@@ -339,6 +368,7 @@ bool Device::Open(Role role) {
     Mix_HookMusicFinished(MusicDone);
     open_ = true;
     role_ = role;
+    retry_ = kFirstRetry;
     SetState(DeviceState::kOpen);
     return true;
 }
@@ -364,7 +394,8 @@ void Device::Close() {
 }
 
 void Device::Fail(const char* why) {
-    nextTry_ = Clock::now() + kRetry;
+    nextTry_ = Clock::now() + retry_;
+    retry_ = std::min<Clock::duration>(retry_ * 2, kLongestRetry);
     std::function<void(const std::string&)> tell;
     std::string reason = why != nullptr && *why != '\0' ? why : "no audio device";
     {

@@ -154,12 +154,18 @@ def test_sound_comes_back_when_the_server_does(program):
 
 def test_without_a_device_the_start_cue_still_holds_and_the_player_is_told(program):
     with harness.Display() as d:
-        nowhere = os.path.join(d.tmp, "no-server")
-        d.env.update({"PULSE_SERVER": "unix:" + nowhere, "SDL_AUDIODRIVER": "pulseaudio"})
+        # Whatever SDL tries finds nothing: no sound server, no sound card. ALSA's library would
+        # say so in a dozen lines each time.
+        d.env.pop("SDL_AUDIODRIVER")
+        d.env.update({"PULSE_SERVER": "unix:" + os.path.join(d.tmp, "no-server"),
+                      "PIPEWIRE_REMOTE": os.path.join(d.tmp, "no-server"),
+                      "ALSA_CARD": "zibo-no-such-card"})
         start_game(d, program)
         # Held still for the start cue's length, then running.
         d.wait_start_cue_over()
+        d.key_down("Left")  # pellets, each a cue, each a reason to look for a device again
         moving(d)
+        d.key_up("Left")
         d.key("Escape")
         assert d.wait_exit(ANSWER_SECONDS) == 0
         said = d.output()
