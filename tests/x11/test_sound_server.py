@@ -10,8 +10,8 @@ import time
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
 import pulse  # noqa: E402
-from test_game import start_game  # noqa: E402
-from test_music import LINKS  # noqa: E402
+from test_game import GREY, START_CAPTION, start_game  # noqa: E402
+from test_music import LINKS, PLAY, pick_from_list  # noqa: E402
 
 # How long the game may take to answer a key or to end, whatever the server does (a generous
 # bound for a busy machine: a stalled server held it up for 12 to 25 s).
@@ -131,9 +131,21 @@ def test_a_server_that_stops_answering_holds_up_nothing(program):
 
 def test_sound_comes_back_when_the_server_does(program):
     with Setting() as (d, server):
+        d.start(program)
+        d.wait_painted(4, 4, GREY)
+        d.wait_for(lambda: stream(server, "music"), 10, "the panel's music")
+        # The next track played reaches a server started again.
+        server.kill()
+        server.start()
         server.record()
-        start_game(d, program)
-        d.wait_for(server.heard, 10, "the start cue to reach the sink")
+        pick_from_list(d, "Pellet Parade")
+        d.click(*PLAY)
+        d.wait_for(lambda: stream(server, "music"), 10, "the music on the new server")
+        d.wait_for(server.heard, 10, "the music to reach the new server's sink")
+
+        d.click(*harness.START_BUTTON)
+        d.wait_for(lambda: d.caption() == START_CAPTION, 10, "the status line")
+        d.focus()
         d.wait_start_cue_over()
         server.kill()
         server.start()
