@@ -25,6 +25,7 @@ class PulseServer:
         self.env.pop("DISPLAY", None)
         self.process = None
         self.recorder = None
+        self.keeper = None
         self.log = open(os.path.join(folder, "server.log"), "a")
         self.start()
 
@@ -82,11 +83,20 @@ class PulseServer:
         """Starts recording the sink's monitor; heard() tells whether anything but silence
         has arrived since."""
         self.stop_recording()
+        # Silence played all along keeps the sink running: the monitor of an idle sink passes
+        # on the first sound that arrives a second or two late.
+        self.keeper = subprocess.Popen(
+            ["pacat", "--playback", "--raw", "--format=s16le", "--channels=1", f"--rate={RATE}",
+             "--latency-msec=20", "/dev/zero"], env=self.env, stdout=self.log, stderr=self.log)
         self.recording = os.path.join(self.folder, "heard.raw")
         self.recorder = subprocess.Popen(
             ["parec", "-d", SINK + ".monitor", "--raw", "--format=s16le", "--channels=1",
              f"--rate={RATE}", "--latency-msec=20", self.recording],
             env=self.env, stdout=self.log, stderr=self.log)
+
+    def recording_flows(self):
+        """Whether the recording has begun to receive the monitor's samples."""
+        return os.path.exists(self.recording) and os.path.getsize(self.recording) > 0
 
     def heard(self, level=200):
         """Whether a sample louder than level (of 32767) has been recorded."""
@@ -100,10 +110,11 @@ class PulseServer:
         return any(abs(s) > level for s in samples)
 
     def stop_recording(self):
-        if self.recorder is not None:
-            self.recorder.terminate()
-            self.recorder.wait()
-            self.recorder = None
+        for process in (self.recorder, self.keeper):
+            if process is not None:
+                process.terminate()
+                process.wait()
+        self.recorder = self.keeper = None
 
     def stop(self):
         if self.process is not None and self.process.poll() is None:

@@ -150,6 +150,7 @@ def test_sound_comes_back_when_the_server_does(program):
         server.kill()
         server.start()
         server.record()
+        d.wait_for(server.recording_flows, 10, "the new server's monitor to be recorded")
         # The next pellets' cues reach the new server.
         start = time.monotonic()
         d.key_down("Left")
