@@ -17,6 +17,7 @@ packages=(
   at-spi2-core dbus-x11 python3-pyatspi  # what a screen reader reads, in the accessibility test
   qt6-l10n-tools qt6-translations-l10n locales  # translations: lupdate, lrelease, Qt's own, locales
   fonts-noto-cjk  # the Japanese and Chinese translations: no other installed font has their letters
+  pulseaudio pulseaudio-utils  # the sound server test: a private server, pactl, parec
 )
 
 missing=()

@@ -49,6 +49,10 @@
         <translation>es geht ohne Ton weiter: %1</translation>
     </message>
     <message>
+        <source>no sound device could be opened (%1)</source>
+        <translation>kein Tongerät ließ sich öffnen (%1)</translation>
+    </message>
+    <message>
         <source>cannot create the folder %1: %2</source>
         <translation>der Ordner %1 lässt sich nicht anlegen: %2</translation>
     </message>

@@ -49,6 +49,10 @@
         <translation>se juega sin sonido: %1</translation>
     </message>
     <message>
+        <source>no sound device could be opened (%1)</source>
+        <translation>no se pudo abrir ningún dispositivo de sonido (%1)</translation>
+    </message>
+    <message>
         <source>cannot create the folder %1: %2</source>
         <translation>no se puede crear la carpeta %1: %2</translation>
     </message>

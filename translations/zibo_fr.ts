@@ -49,6 +49,10 @@
         <translation>le jeu continue sans son&#xa0;: %1</translation>
     </message>
     <message>
+        <source>no sound device could be opened (%1)</source>
+        <translation>aucun périphérique audio n’a pu être ouvert (%1)</translation>
+    </message>
+    <message>
         <source>cannot create the folder %1: %2</source>
         <translation>impossible de créer le dossier %1&#xa0;: %2</translation>
     </message>

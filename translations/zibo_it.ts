@@ -49,6 +49,10 @@
         <translation>si gioca senza audio: %1</translation>
     </message>
     <message>
+        <source>no sound device could be opened (%1)</source>
+        <translation>non è stato possibile aprire alcun dispositivo audio (%1)</translation>
+    </message>
+    <message>
         <source>cannot create the folder %1: %2</source>
         <translation>impossibile creare la cartella %1: %2</translation>
     </message>

@@ -49,6 +49,10 @@
         <translation>サウンドなしでプレイします: %1</translation>
     </message>
     <message>
+        <source>no sound device could be opened (%1)</source>
+        <translation>サウンドデバイスを開けませんでした（%1）</translation>
+    </message>
+    <message>
         <source>cannot create the folder %1: %2</source>
         <translation>フォルダー %1 を作成できません: %2</translation>
     </message>

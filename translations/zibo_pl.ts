@@ -49,6 +49,10 @@
         <translation>gra bez dźwięku: %1</translation>
     </message>
     <message>
+        <source>no sound device could be opened (%1)</source>
+        <translation>nie udało się otworzyć żadnego urządzenia dźwiękowego (%1)</translation>
+    </message>
+    <message>
         <source>cannot create the folder %1: %2</source>
         <translation>nie można utworzyć folderu %1: %2</translation>
     </message>

@@ -49,6 +49,10 @@
         <translation>jogando sem som: %1</translation>
     </message>
     <message>
+        <source>no sound device could be opened (%1)</source>
+        <translation>nenhum dispositivo de som pôde ser aberto (%1)</translation>
+    </message>
+    <message>
         <source>cannot create the folder %1: %2</source>
         <translation>não foi possível criar a pasta %1: %2</translation>
     </message>

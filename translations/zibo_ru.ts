@@ -49,6 +49,10 @@
         <translation>игра без звука: %1</translation>
     </message>
     <message>
+        <source>no sound device could be opened (%1)</source>
+        <translation>не удалось открыть звуковое устройство (%1)</translation>
+    </message>
+    <message>
         <source>cannot create the folder %1: %2</source>
         <translation>не удаётся создать папку %1: %2</translation>
     </message>

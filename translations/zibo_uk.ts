@@ -49,6 +49,10 @@
         <translation>гра без звуку: %1</translation>
     </message>
     <message>
+        <source>no sound device could be opened (%1)</source>
+        <translation>не вдалося відкрити звуковий пристрій (%1)</translation>
+    </message>
+    <message>
         <source>cannot create the folder %1: %2</source>
         <translation>не вдається створити теку %1: %2</translation>
     </message>

@@ -49,6 +49,10 @@
         <translation>将在无声状态下运行：%1</translation>
     </message>
     <message>
+        <source>no sound device could be opened (%1)</source>
+        <translation>无法打开任何声音设备（%1）</translation>
+    </message>
+    <message>
         <source>cannot create the folder %1: %2</source>
         <translation>无法创建文件夹 %1：%2</translation>
     </message>

@@ -2,6 +2,10 @@
 
 #include "platform/qt/SoundModule.h"
 
+#include <QCoreApplication>
+#include <chrono>
+#include <thread>
+
 namespace zibo {
 
 namespace {
@@ -51,6 +55,13 @@ SoundSystem& QtSound::System() {
             QMetaObject::invokeMethod(
                 this, [this] { Used(); }, Qt::QueuedConnection);
         });
+        // Said once, from the module's own thread, when no device could be had.
+        system_->OnSilent([](const std::string& why) {
+            SayPlayingWithoutSound(
+                FillIn(QCoreApplication::translate("Errors", "no sound device could be opened (%1)")
+                           .toStdString(),
+                       {why}));
+        });
         for (auto& call : waiting_) {
             call(*system_);
         }
@@ -70,8 +81,10 @@ void QtSound::PlayWave(const std::string& path, bool wait) {
     if (wait) {
         held_(true); // the picture stands still while the cue holds the game
     }
-    System().PlayCue(NativePath(path, files_.AppPath()), wait);
+    const std::uint32_t holdMs = System().PlayCue(NativePath(path, files_.AppPath()), wait);
     if (wait) {
+        // The game is held for the cue's own length, whether or not a device plays it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
         held_(false);
     }
     Used();

@@ -21,6 +21,14 @@ std::string ProgramFolder() {
     return path.substr(0, path.rfind('/'));
 }
 
+void SayPlayingWithoutSound(const std::string& why) {
+    std::fprintf(
+        stderr, "zibo: %s\n",
+        FillIn(QCoreApplication::translate("Errors", "playing without sound: %1").toStdString(),
+               {why})
+            .c_str());
+}
+
 namespace {
 
 LoadedModule Load() {
@@ -38,18 +46,16 @@ LoadedModule Load() {
                 ? std::string(why)
                 : QCoreApplication::translate("Errors", "the sound module has no entry point")
                       .toStdString();
-        std::fprintf(
-            stderr, "zibo: %s\n",
-            FillIn(QCoreApplication::translate("Errors", "playing without sound: %1").toStdString(),
-                   {reason})
-                .c_str());
+        SayPlayingWithoutSound(reason);
         return {std::make_unique<SilentSoundSystem>(), std::make_unique<NoGamepads>()};
     }
+    // The pads first: the sound's own thread sets SDL's audio up as soon as it starts, and
+    // SDL's set-up is not made for two threads at once.
     LoadedModule loaded;
-    loaded.sound.reset(create());
     const auto createPads =
         reinterpret_cast<CreateGamepadsFunction>(dlsym(module, kCreateGamepads));
     loaded.pads.reset(createPads != nullptr ? createPads() : new NoGamepads());
+    loaded.sound.reset(create());
     return loaded;
 }
 

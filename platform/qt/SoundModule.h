@@ -16,6 +16,10 @@ namespace zibo {
 // which need not be text in any encoding ("" for the root folder).
 std::string ProgramFolder();
 
+// Tells the player, on standard error and in their language, that the game goes on silent, and
+// why.
+void SayPlayingWithoutSound(const std::string& why);
+
 struct LoadedModule {
     std::unique_ptr<SoundSystem> sound;
     std::unique_ptr<Gamepads> pads;

@@ -1,75 +1,57 @@
 #pragma once
-// Sound cues and music through SDL2_mixer. Without a usable audio device everything here is
-// silent and returns at once.
+// Sound cues and music through SDL2_mixer. The device is opened, rested, and opened again when
+// it is lost, on a thread of its own: a sound server that is slow to answer, or does not answer
+// at all, holds up that thread only. The calls below say what is wanted and read back what is
+// known, under a lock that thread never holds while SDL works.
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <string>
 #include <thread>
 
 #include "platform/sound/SoundSystem.h"
 
-struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
-
 namespace zibo {
 
 class SdlAudio final : public SoundSystem {
   public:
-    // Opens the audio device SDL picks (SDL_AUDIODRIVER chooses the driver). When there is no
-    // device, or it refuses to open, the object stays silent.
+    // Starts the device's thread, which opens the device SDL picks (SDL_AUDIODRIVER chooses the
+    // driver). Returns at once.
     SdlAudio();
+    // Closes the device, waiting a moment for it: a thread stuck on a sound server that does
+    // not answer is left behind, and ends with the program.
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    bool Available() const override { return available_; }
-    void PlayCue(const std::string& path, bool wait) override;
+    bool Available() const override;
+    std::uint32_t PlayCue(const std::string& path, bool wait) override;
     bool CuePlaying() const override;
     std::uint32_t CueMsLeft() const override;
-    void MusicSetFile(const std::string& path) override { musicFile_ = path; }
+    void MusicSetFile(const std::string& path) override;
     void MusicOpen() override;
     void MusicPlay() override;
     void MusicStop() override;
     void MusicClose() override;
     bool MusicPlaying() const override;
     void OnMusicFinished(std::function<void()> done) override;
+    void OnSilent(std::function<void(const std::string& why)> tell) override;
     bool Idle() const override;
     void Suspend() override;
     bool Suspended() override;
 
+    // Waits, however long it takes, until the device's thread has done all that was asked of
+    // it; whether the device is open then. For the tests, which look at the mixer itself.
+    bool Settle();
+
+    // What the device's thread and the calls above share; it outlives this object as long as
+    // the thread runs.
+    struct Shared;
+
   private:
-    using Clock = std::chrono::steady_clock;
-
-    // The helpers below expect the lock to be held (or no other thread to be about).
-    bool OpenDevice();
-    void CloseDevice();
-    // Opens the device again after a Suspend; false when it cannot be had any more.
-    bool Resume();
-    bool Quiet() const;
-    void StopCue();
-    void CloseMusic();
-    void MakeBeep();
-    // Playing time of a chunk in the device's format, in milliseconds.
-    std::uint32_t LengthMs(const Mix_Chunk* chunk) const;
-    void WaitForCueEnd(Clock::time_point end) const;
-
-    // The mixer is used from the game's thread and, to close the device, from a thread of its
-    // own: one at a time.
-    mutable std::mutex mutex_;
-    std::thread closer_;
-    bool available_ = false; // a device opened at the start
-    bool open_ = false;      // the device is open now
-    int rate_ = 0;
-    int frameBytes_ = 0;
-    Mix_Chunk* cue_ = nullptr;
-    Mix_Chunk* beep_ = nullptr;
-    Mix_Music* music_ = nullptr;
-    std::string musicFile_;
-    Clock::time_point cueEnd_{};
-    std::function<void()> musicFinished_;
+    std::shared_ptr<Shared> shared_;
+    std::thread thread_;
 };
 
 } // namespace zibo

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace zibo {
 
@@ -73,14 +74,41 @@ bool ReadSoundFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
     return have <= limit;
 }
 
-Mix_Chunk* LoadCue(const std::string& path) {
-    int deviceRate = 0;
-    Uint16 deviceFormat = 0;
-    int deviceChannels = 0;
+CueSamples::CueSamples(CueSamples&& other) noexcept {
+    *this = std::move(other);
+}
+
+CueSamples& CueSamples::operator=(CueSamples&& other) noexcept {
+    if (this != &other) {
+        SDL_FreeWAV(samples);
+        format = other.format;
+        channels = other.channels;
+        rate = other.rate;
+        samples = std::exchange(other.samples, nullptr);
+        bytes = std::exchange(other.bytes, 0);
+    }
+    return *this;
+}
+
+CueSamples::~CueSamples() {
+    SDL_FreeWAV(samples);
+}
+
+std::uint32_t CueSamples::LengthMs() const {
+    const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    if (frameBytes <= 0 || rate <= 0) {
+        return 0;
+    }
+    return static_cast<std::uint32_t>(
+        std::uint64_t(bytes / static_cast<std::uint32_t>(frameBytes)) * 1000 /
+        static_cast<std::uint64_t>(rate));
+}
+
+bool ReadCue(const std::string& path, CueSamples& cue) {
+    cue = CueSamples();
     std::vector<std::uint8_t> file;
-    if (Mix_QuerySpec(&deviceRate, &deviceFormat, &deviceChannels) == 0 ||
-        !ReadSoundFile(path, file)) {
-        return nullptr;
+    if (!ReadSoundFile(path, file)) {
+        return false;
     }
     // The WAV's own samples, before any conversion: their rate and length are checked first.
     SDL_AudioSpec spec;
@@ -88,34 +116,42 @@ Mix_Chunk* LoadCue(const std::string& path) {
     Uint32 length = 0;
     if (SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, &spec,
                        &samples, &length) == nullptr) {
-        return nullptr;
+        return false;
     }
-    file.clear();
+    cue.samples = samples;
     const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
     if (spec.freq < kMinCueRate || spec.freq > kMaxCueRate || frameBytes <= 0) {
-        SDL_FreeWAV(samples);
-        return nullptr;
+        return false;
     }
     const std::uint64_t longest = static_cast<std::uint64_t>(spec.freq) * kMaxCueMs / 1000 *
                                   static_cast<std::uint64_t>(frameBytes);
     length = static_cast<Uint32>(std::min<std::uint64_t>(length, longest));
     length -= length % static_cast<Uint32>(frameBytes);
+    cue.format = spec.format;
+    cue.channels = spec.channels;
+    cue.rate = spec.freq;
+    cue.bytes = length;
+    return length > 0;
+}
 
+Mix_Chunk* ConvertCue(const CueSamples& cue) {
+    int deviceRate = 0;
+    Uint16 deviceFormat = 0;
+    int deviceChannels = 0;
     SDL_AudioCVT cvt;
-    if (length == 0 || SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, deviceFormat,
-                                         static_cast<Uint8>(deviceChannels), deviceRate) < 0) {
-        SDL_FreeWAV(samples);
+    if (cue.samples == nullptr || cue.bytes == 0 ||
+        Mix_QuerySpec(&deviceRate, &deviceFormat, &deviceChannels) == 0 ||
+        SDL_BuildAudioCVT(&cvt, cue.format, static_cast<Uint8>(cue.channels), cue.rate,
+                          deviceFormat, static_cast<Uint8>(deviceChannels), deviceRate) < 0) {
         return nullptr;
     }
-    cvt.len = static_cast<int>(length);
-    cvt.buf = static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(length) *
+    cvt.len = static_cast<int>(cue.bytes);
+    cvt.buf = static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(cue.bytes) *
                                              static_cast<std::size_t>(std::max(cvt.len_mult, 1))));
     if (cvt.buf == nullptr) {
-        SDL_FreeWAV(samples);
         return nullptr;
     }
-    SDL_memcpy(cvt.buf, samples, length);
-    SDL_FreeWAV(samples);
+    SDL_memcpy(cvt.buf, cue.samples, cue.bytes);
     if (cvt.needed != 0 && SDL_ConvertAudio(&cvt) < 0) {
         SDL_free(cvt.buf);
         return nullptr;
@@ -129,6 +165,11 @@ Mix_Chunk* LoadCue(const std::string& path) {
     }
     chunk->allocated = 1; // Mix_FreeChunk frees the samples with the chunk
     return chunk;
+}
+
+Mix_Chunk* LoadCue(const std::string& path) {
+    CueSamples cue;
+    return ReadCue(path, cue) ? ConvertCue(cue) : nullptr;
 }
 
 Mix_Music* LoadMusic(const std::string& path) {

@@ -25,8 +25,33 @@ constexpr int kMaxCueRate = 384000;
 // The whole file, when it is a regular file of at most kMaxSoundFileBytes; false otherwise.
 bool ReadSoundFile(const std::string& path, std::vector<std::uint8_t>& bytes);
 
-// A WAV cue converted to the open audio device's format, cut to kMaxCueMs; nullptr when it
-// cannot be played. Free it with Mix_FreeChunk.
+// A WAV cue's own samples, as read from its file and cut to kMaxCueMs: no device is needed to
+// read one, nor to know how long it plays.
+struct CueSamples {
+    CueSamples() = default;
+    CueSamples(const CueSamples&) = delete;
+    CueSamples& operator=(const CueSamples&) = delete;
+    CueSamples(CueSamples&& other) noexcept;
+    CueSamples& operator=(CueSamples&& other) noexcept;
+    ~CueSamples();
+
+    std::uint16_t format = 0; // SDL's audio format
+    int channels = 0;
+    int rate = 0;
+    std::uint8_t* samples = nullptr; // SDL's allocation
+    std::uint32_t bytes = 0;
+    // The playing time, in milliseconds.
+    std::uint32_t LengthMs() const;
+};
+
+// The cue's samples; false when the file cannot be played.
+bool ReadCue(const std::string& path, CueSamples& cue);
+
+// The samples converted to the open audio device's format; nullptr when they cannot be. Free it
+// with Mix_FreeChunk.
+Mix_Chunk* ConvertCue(const CueSamples& cue);
+
+// Both at once: a WAV cue in the open device's format; nullptr when it cannot be played.
 Mix_Chunk* LoadCue(const std::string& path);
 
 // A music track, read from the file as it plays; nullptr when it cannot be played. Free it with

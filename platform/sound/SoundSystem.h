@@ -2,8 +2,9 @@
 // The sound cues and the music player behind the platform. The real one (SDL2_mixer) lives in a
 // module of its own, libzibo_sdl.so beside the executable, which the platform loads on a thread
 // of its own while the window is being laid out: the audio libraries take longer to load than
-// all of the toolkit. Without the module, or without a usable audio device, everything is silent
-// and returns at once.
+// all of the toolkit. Nothing here waits for the sound server: the device is opened, closed and
+// opened again on a thread of the module's own, and the calls below only say what is wanted.
+// Without the module, or without a usable audio device, everything is silent.
 
 #include <cstdint>
 #include <functional>
@@ -16,14 +17,14 @@ class SoundSystem {
   public:
     virtual ~SoundSystem() = default;
 
-    // Whether a device opened at the start; otherwise everything is silent.
+    // False once it is known that no device can be had; otherwise everything is silent.
     virtual bool Available() const = 0;
 
-    // Plays a WAV file read from disk now; starting a cue stops the cue still playing.
-    // wait: returns when the sound has ended, without handling any window event; a file that
-    // cannot be played is not heard. !wait: returns at once; a file that cannot be played gives
-    // a short beep instead.
-    virtual void PlayCue(const std::string& path, bool wait) = 0;
+    // Plays a WAV file read from disk now; starting a cue stops the cue still playing. Never
+    // waits. Returns how long the game is to be held for a waiting cue: the cue's own length in
+    // milliseconds, or 0 when the file cannot be played (nothing is heard, nothing held).
+    // !wait: a file that cannot be played gives a short beep instead (and 0 is returned).
+    virtual std::uint32_t PlayCue(const std::string& path, bool wait) = 0;
     // Whether a cue (or the beep) is still sounding.
     virtual bool CuePlaying() const = 0;
     // Milliseconds until the cue that is sounding has ended; 0 when none is.
@@ -38,12 +39,14 @@ class SoundSystem {
     virtual bool MusicPlaying() const = 0;
     // Called on the mixer's own thread when a track has played to its end.
     virtual void OnMusicFinished(std::function<void()> done) = 0;
+    // Called once, on a thread of the module's, when no device could be had: SDL's reason.
+    virtual void OnSilent(std::function<void(const std::string& why)> tell) = 0;
 
     // While nothing sounds, the device can be closed so that the mixer stops waking up to mix
     // silence; the next cue or track opens it again before it starts, so nothing of it is
-    // lost. Suspend closes it on a thread of its own (closing waits for the device to play out
-    // its buffers) and does nothing while a cue sounds or a track plays; Suspended tells
-    // whether it is closed, once a close under way has finished.
+    // lost. Suspend asks for the close (closing waits for the device to play out its buffers)
+    // and does nothing while a cue sounds or a track plays; Suspended tells whether it is
+    // closed.
     virtual bool Idle() const = 0;
     virtual void Suspend() = 0;
     virtual bool Suspended() = 0;
@@ -53,7 +56,7 @@ class SoundSystem {
 class SilentSoundSystem final : public SoundSystem {
   public:
     bool Available() const override { return false; }
-    void PlayCue(const std::string&, bool) override {}
+    std::uint32_t PlayCue(const std::string&, bool) override { return 0; }
     bool CuePlaying() const override { return false; }
     std::uint32_t CueMsLeft() const override { return 0; }
     void MusicSetFile(const std::string&) override {}
@@ -63,6 +66,7 @@ class SilentSoundSystem final : public SoundSystem {
     void MusicClose() override {}
     bool MusicPlaying() const override { return false; }
     void OnMusicFinished(std::function<void()>) override {}
+    void OnSilent(std::function<void(const std::string&)>) override {}
     bool Idle() const override { return false; }
     void Suspend() override {}
     bool Suspended() override { return false; }

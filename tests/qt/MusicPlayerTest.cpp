@@ -65,15 +65,19 @@ bool WaitFor(const std::function<bool()>& condition, int ms) {
     return true;
 }
 
+// The player's calls are done on the device's thread: the helpers wait until they have been, so
+// that what the mixer holds can be looked at.
 void Start(SdlAudio& audio, const std::string& path) {
     audio.MusicSetFile(path);
     audio.MusicOpen();
     audio.MusicPlay();
+    audio.Settle();
 }
 
 void Stop(SdlAudio& audio) {
     audio.MusicStop();
     audio.MusicClose();
+    audio.Settle();
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {
@@ -88,7 +92,7 @@ std::string ReadFile(const std::string& path) {
 class MusicPlayerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(audio.Available()) << "the dummy audio driver did not open";
+        ASSERT_TRUE(audio.Settle()) << "the dummy audio driver did not open";
         ASSERT_TRUE(HeldTracks().empty());
     }
     SdlAudio audio;
@@ -111,6 +115,7 @@ TEST_F(MusicPlayerTest, PlaysReplacesStopsAndCloses) {
     EXPECT_EQ(HeldTracks(), Names{"1.mp3"}) << "stop keeps the file until close";
     audio.MusicClose();
     EXPECT_FALSE(audio.MusicPlaying());
+    audio.Settle();
     EXPECT_TRUE(HeldTracks().empty());
 
     // Play with nothing open, and stop and close again: nothing happens.
@@ -216,7 +221,7 @@ TEST_F(MusicPlayerTest, ATrackThatEndsIsNoLongerPlaying) {
 TEST(MusicPlayerLifetimeTest, APlayerGoneWhilePlayingReleasesItsTrack) {
     {
         SdlAudio audio;
-        ASSERT_TRUE(audio.Available());
+        ASSERT_TRUE(audio.Settle());
         Start(audio, kSupport + "5.mp3");
         EXPECT_TRUE(audio.MusicPlaying());
     }
@@ -233,11 +238,12 @@ TEST(MusicPlatformTest, TrackPathsWithBackslashesPlayFromTheProgramFolder) {
     platform.Services().audio.MusicOpen();
     platform.Services().audio.MusicPlay();
     EXPECT_TRUE(platform.Services().audio.MusicPlaying());
-    EXPECT_EQ(HeldTracks(), Names{"8.mp3"});
+    EXPECT_TRUE(WaitFor([] { return HeldTracks() == Names{"8.mp3"}; }, 5000));
+    EXPECT_TRUE(platform.Services().audio.MusicPlaying());
     platform.Services().audio.MusicStop();
     platform.Services().audio.MusicClose();
     EXPECT_FALSE(platform.Services().audio.MusicPlaying());
-    EXPECT_TRUE(HeldTracks().empty());
+    EXPECT_TRUE(WaitFor([] { return HeldTracks().empty(); }, 5000));
 }
 
 // --- The panel ---------------------------------------------------------------------------------

@@ -326,36 +326,37 @@ void WriteWav(const std::string& path, std::uint32_t rate, std::uint16_t channel
     }
 }
 
-// The mixer on its own, where what is sounding can be seen.
+// The mixer on its own, where what is sounding can be seen, once its device is open.
 class CueMixerTest : public ::testing::Test {
   protected:
+    void SetUp() override { ASSERT_TRUE(audio.Settle()); }
     SdlAudio audio;
     QTemporaryDir dir;
 };
 
 TEST_F(CueMixerTest, ANewCueCutsOffTheOneStillPlaying) {
-    ASSERT_TRUE(audio.Available());
     // A pellet cue cuts off the long start cue: both are over once the short one could be.
     audio.PlayCue(Cue(kStartCue), false);
     EXPECT_TRUE(audio.CuePlaying());
     audio.PlayCue(Cue(kPelletCue), false);
     EXPECT_TRUE(CueStopsWithin(audio, WavLengthMs(Cue(kPelletCue)) + kLateMs));
 
-    // A waiting cue cuts off a playing one and lasts only as long as its own sound.
+    // A waiting cue cuts off a playing one and lasts only as long as its own sound, which is
+    // the hold it asks for.
     audio.PlayCue(Cue(kStartCue), false);
     const std::int64_t length = WavLengthMs(Cue(kGhostEatenCue));
-    const std::int64_t took = TimeMs([&] { audio.PlayCue(Cue(kGhostEatenCue), true); });
-    EXPECT_GE(took, length - 1);
-    EXPECT_LE(took, length + kLateMs);
-    EXPECT_FALSE(audio.CuePlaying());
+    EXPECT_NEAR(double(audio.PlayCue(Cue(kGhostEatenCue), true)), double(length), 1.0);
+    EXPECT_TRUE(audio.CuePlaying());
+    EXPECT_TRUE(CueStopsWithin(audio, length + kLateMs));
 }
 
 TEST_F(CueMixerTest, AFileThatCannotBePlayedBeepsOnlyWhenNotWaiting) {
-    ASSERT_TRUE(audio.Available());
     const std::string broken = dir.filePath("Broken.dat").toStdString();
     for (const char* content : {"", "RIFF\x10\0\0\0WAVEjunk", "just some text, not a sound"}) {
         std::ofstream(broken, std::ios::binary | std::ios::trunc) << content;
-        EXPECT_LE(TimeMs([&] { audio.PlayCue(broken, true); }), kAtOnceMs);
+        std::uint32_t hold = 1;
+        EXPECT_LE(TimeMs([&] { hold = audio.PlayCue(broken, true); }), kAtOnceMs);
+        EXPECT_EQ(hold, 0u) << "nothing is held for";
         EXPECT_FALSE(audio.CuePlaying()) << "nothing is heard while waiting";
 
         audio.PlayCue(Cue(kStartCue), false);
@@ -375,13 +376,17 @@ TEST(ResumedDeviceTest, TheFirstCueAfterARestIsHeardFromItsFirstSample) {
     EnvOverride diskFile("SDL_DISKAUDIOFILE", out.toUtf8());
     EnvOverride delay("SDL_DISKAUDIODELAY", "5"); // a quick device
     SdlAudio audio;
-    ASSERT_TRUE(audio.Available());
+    ASSERT_TRUE(audio.Settle());
     audio.PlayCue(Cue(kPelletCue), true);
+    ASSERT_TRUE(CueStopsWithin(audio, 2000));
     audio.Suspend();
+    audio.Settle();
     ASSERT_TRUE(audio.Suspended());
     audio.PlayCue(Cue(kGhostEatenCue), true);
+    ASSERT_TRUE(CueStopsWithin(audio, 5000));
     std::this_thread::sleep_for(std::chrono::milliseconds(50)); // the device's last buffers
     audio.Suspend();
+    audio.Settle();
 
     // The cue's samples (mono) against what was heard (stereo, both channels alike).
     QFile wav(QString::fromStdString(Cue(kGhostEatenCue)));
@@ -414,7 +419,6 @@ TEST(ResumedDeviceTest, TheFirstCueAfterARestIsHeardFromItsFirstSample) {
 }
 
 TEST_F(CueMixerTest, FilesThatAreNoSoundsAreNeitherWaitedForNorReadToTheirEnd) {
-    ASSERT_TRUE(audio.Available());
     struct Case {
         const char* what;
         std::function<void(const std::string& path)> make;
@@ -439,9 +443,11 @@ TEST_F(CueMixerTest, FilesThatAreNoSoundsAreNeitherWaitedForNorReadToTheirEnd) {
         SCOPED_TRACE(c.what);
         const std::string path = dir.filePath(QString("Cue%1.dat").arg(++n)).toStdString();
         c.make(path);
-        const std::int64_t took = TimeMs([&] { audio.PlayCue(path, true); });
+        std::uint32_t hold = 1;
+        const std::int64_t took = TimeMs([&] { hold = audio.PlayCue(path, true); });
         EXPECT_LE(took, kAtOnceMs);
         if (std::string(c.what) != "a WAV whose data is cut short") {
+            EXPECT_EQ(hold, 0u);
             EXPECT_FALSE(audio.CuePlaying()) << "nothing is heard while waiting";
             // Not waited for, it gives the short beep of a file that cannot be played.
             EXPECT_LE(TimeMs([&] { audio.PlayCue(path, false); }), kAtOnceMs);
@@ -460,7 +466,6 @@ TEST_F(CueMixerTest, FilesThatAreNoSoundsAreNeitherWaitedForNorReadToTheirEnd) {
 }
 
 TEST_F(CueMixerTest, ACueHoldsNoMoreThanFifteenSecondsOfSound) {
-    ASSERT_TRUE(audio.Available());
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;
@@ -492,6 +497,7 @@ bool TrackPlays(SdlAudio& audio, const std::string& path) {
     audio.MusicSetFile(path);
     audio.MusicOpen();
     audio.MusicPlay();
+    audio.Settle();
     const bool playing = audio.MusicPlaying();
     audio.MusicStop();
     audio.MusicClose();
@@ -499,7 +505,6 @@ bool TrackPlays(SdlAudio& audio, const std::string& path) {
 }
 
 TEST_F(CueMixerTest, MusicThatIsNoFileOfSoundIsNotPlayed) {
-    ASSERT_TRUE(audio.Available());
     const std::string pipe = dir.filePath("pipe.mp3").toStdString();
     ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
     const std::string huge = dir.filePath("huge.mp3").toStdString();
@@ -513,7 +518,7 @@ TEST_F(CueMixerTest, MusicThatIsNoFileOfSoundIsNotPlayed) {
     EXPECT_TRUE(TrackPlays(audio, std::string(ZIBO_PROGRAM_DIR) + "/Support/intro.mp3"));
 }
 
-TEST(NoAudioDeviceTest, EverythingIsSilentAndWaitingCuesReturnAtOnce) {
+TEST(NoAudioDeviceTest, EverythingIsSilentButWaitingCuesStillHoldForTheirLength) {
     struct Case {
         const char* what;
         const char* driver;
@@ -527,22 +532,28 @@ TEST(NoAudioDeviceTest, EverythingIsSilentAndWaitingCuesReturnAtOnce) {
         EnvOverride diskFile("SDL_DISKAUDIOFILE", c.diskFile);
         {
             SdlAudio audio;
+            EXPECT_FALSE(audio.Settle());
             EXPECT_FALSE(audio.Available());
-            // The start cue lasts 3.4 s: a second is "at once" even on a slow build.
-            EXPECT_LE(TimeMs([&] { audio.PlayCue(Cue(kStartCue), true); }), 1000);
+            // Asked at once, the hold is the cue's own length; a missing file holds nothing.
+            std::uint32_t hold = 0;
+            EXPECT_LE(TimeMs([&] { hold = audio.PlayCue(Cue(kStartCue), true); }), kAtOnceMs);
+            EXPECT_NEAR(double(hold), double(WavLengthMs(Cue(kStartCue))), 1.0);
+            EXPECT_EQ(audio.PlayCue(Cue("\\Data9.dat"), true), 0u);
             audio.PlayCue(Cue(kPelletCue), false);
+            audio.Settle();
             EXPECT_FALSE(audio.CuePlaying());
             EXPECT_FALSE(TrackPlays(audio, std::string(ZIBO_PROGRAM_DIR) + "/Support/intro.mp3"));
         }
-        // The whole platform comes up silent and every cue passes without a pause.
+        // The whole platform comes up silent, and a waiting cue holds the game as long as it
+        // would sound.
         QtPlatform platform;
         Game game(platform);
+        const std::int64_t length = WavLengthMs(Cue(kGhostEatenCue));
         const std::int64_t took = TimeMs([&] {
-            for (const CueCase& cue : kCues) {
-                PlaySoundFile(game, platform.Services().files.AppPath() + cue.file, true);
-            }
+            PlaySoundFile(game, platform.Services().files.AppPath() + kGhostEatenCue, true);
         });
-        EXPECT_LE(took, 1000); // the five cues would hold the game for over 5 s
+        EXPECT_GE(took, length - 1);
+        EXPECT_LE(took, length + kLateMs);
     }
 }
 
