@@ -8,6 +8,34 @@
 
 namespace zibo {
 
+namespace {
+
+// The translation of the game's words for the player's language, loaded once from the program's
+// own (translations/*.ts); empty where the words stay English. It needs no application, so the
+// program can say why it cannot start in the player's language too.
+const QTranslator& GameTranslation() {
+    static const QTranslator* const translation = [] {
+        auto* t = new QTranslator;
+        (void)t->load(QLocale(), QStringLiteral("zibo"), QStringLiteral("_"),
+                      QStringLiteral(":/translations"));
+        return t;
+    }();
+    return *translation;
+}
+
+// The locale whose way of writing numbers the game follows: the user's where the game is shown in
+// the user's language (Swiss German keeps its own separator), and otherwise the language's the
+// game is shown in. An Arabic desktop sees the English game write 1,234,567, not 1٬234٬567.
+QLocale NumbersLocale() {
+    const QLocale user = QLocale::system();
+    const QTranslator& translation = GameTranslation();
+    const QLocale shown = translation.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                : QLocale(translation.language());
+    return user.language() == shown.language() ? user : shown;
+}
+
+} // namespace
+
 QtNumbers::QtNumbers() : random_(std::random_device{}()) {}
 
 void QtNumbers::Randomize() {
@@ -21,13 +49,18 @@ float QtNumbers::Rnd() {
 }
 
 std::string QtNumbers::FormatNumber(std::int64_t value) {
-    // "###,###,###,##0": groups of three with the user's thousands separator, whatever the
-    // locale's own grouping rules would do with short numbers.
-    return GroupThousands(value, QLocale::system().groupSeparator().toStdString());
+    // "###,###,###,##0": groups of three with the thousands separator of the language the game
+    // is shown in, whatever the locale's own grouping rules would do with short numbers.
+    return GroupThousands(value, NumbersLocale().groupSeparator().toStdString());
 }
 
 std::string QtNumbers::Translate(const char* context, const char* source) {
     return QCoreApplication::translate(context, source).toStdString();
+}
+
+QString TranslateEarly(const char* context, const char* source) {
+    const QString translated = GameTranslation().translate(context, source);
+    return translated.isEmpty() ? QString::fromUtf8(source) : translated;
 }
 
 void InstallTranslations() {
