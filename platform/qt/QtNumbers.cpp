@@ -23,11 +23,24 @@ const QTranslator& GameTranslation() {
     return *translation;
 }
 
-// The locale whose way of writing numbers the game follows: the user's where the game is shown in
-// the user's language (Swiss German keeps its own separator), and otherwise the language's the
-// game is shown in. An Arabic desktop sees the English game write 1,234,567, not 1٬234٬567.
+// The locale the user writes numbers in, as the environment names it. (The toolkit's system
+// locale takes its language from LANGUAGE, its numbers from LC_NUMERIC.)
+QLocale UsersNumbers() {
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const QString name = qEnvironmentVariable(variable);
+        if (!name.isEmpty()) {
+            return QLocale(name.section(u'.', 0, 0).section(u'@', 0, 0));
+        }
+    }
+    return QLocale::c();
+}
+
+// The locale whose way of writing numbers the game follows: the user's where the game is shown
+// in the user's language (Swiss German keeps its own separator), and otherwise that of the
+// language the game is shown in: an Arabic desktop sees the English game write 1,234,567, not
+// 1٬234٬567.
 QLocale NumbersLocale() {
-    const QLocale user = QLocale::system();
+    const QLocale user = UsersNumbers();
     const QTranslator& translation = GameTranslation();
     const QLocale shown = translation.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates)
                                                 : QLocale(translation.language());
