@@ -31,7 +31,7 @@
     <name>Display</name>
     <message>
         <source>zibo: the display&apos;s colour depth of %1 bits is not supported; the game needs a display of 15 bits or more.</source>
-        <translation>zibo: Die Farbtiefe des Bildschirms von %1 Bit wird nicht unterstützt; das Spiel braucht einen Bildschirm mit 15 Bit oder mehr.</translation>
+        <translation>zibo: die Farbtiefe des Bildschirms von %1 Bit wird nicht unterstützt; das Spiel braucht einen Bildschirm mit 15 Bit oder mehr.</translation>
     </message>
     <message>
         <source>zibo: no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>zibo: no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
-        <translation>zibo: kein Bildschirm lässt sich öffnen; starte das Spiel aus einer Desktop-Sitzung oder setze DISPLAY auf einen laufenden Bildschirm.</translation>
+        <translation>zibo: es lässt sich kein Bildschirm öffnen; starte das Spiel aus einer Desktop-Sitzung oder setze DISPLAY auf einen laufenden Bildschirm.</translation>
     </message>
 </context>
 <context>

@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>playing without sound: %1</source>
-        <translation>jogando sem som: %1</translation>
+        <translation>o jogo segue sem som: %1</translation>
     </message>
     <message>
         <source>cannot create the folder %1: %2</source>
@@ -191,7 +191,7 @@ Ver recordes - F3</translation>
     </message>
     <message>
         <source>The smaller maze takes less time to complete. However, the larger maze gives more room to maneuver which can be helpful at higher levels.</source>
-        <translation>O labirinto pequeno termina mais rápido. O grande dá mais espaço para manobrar, o que ajuda nas fases mais avançadas.</translation>
+        <translation>O labirinto pequeno se completa mais rápido. O grande dá mais espaço para manobrar, o que ajuda nas fases mais avançadas.</translation>
     </message>
     <message>
         <source>&amp;Start the Fight </source>
@@ -270,7 +270,7 @@ Ver recordes - F3</translation>
     </message>
     <message>
         <source>Resumed. %1</source>
-        <translation>Retomado. %1</translation>
+        <translation>Jogo retomado. %1</translation>
     </message>
     <message>
         <source>Game over. %1</source>
@@ -278,7 +278,7 @@ Ver recordes - F3</translation>
     </message>
     <message>
         <source>All five levels cleared. Game over. %1</source>
-        <translation>Todas as cinco fases concluídas. Fim de jogo. %1</translation>
+        <translation>Você concluiu as cinco fases. Fim de jogo. %1</translation>
     </message>
 </context>
 <context>
