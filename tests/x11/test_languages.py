@@ -1,6 +1,7 @@
 """The game in the player's language, in a real X window: in German and in Russian the
 options panel, the help box, the top-10 box and the caption's words are translated and every
-text stays inside its control, and a screen reader hears the panel's names and the game's news
+text stays inside its control, the start button's access key is the language's (Alt+K, Alt+Н
+on a Russian keyboard), and a screen reader hears the panel's names and the game's news
 in the language too; in the C and en_US locales every text is the English one, and so under a
 locale the game has no translation for (Arabic), its numbers written the English way.
 
@@ -48,6 +49,9 @@ TEXTS = ["Label1", "Label9", "Label11", "Label3", "Label10", "optMazeSize(0)", "
 # would not show at all).
 WRAPPED = {"Label10": 4, "Label2": 2, "lblGamepads": 2}
 TRANSLATED = [name for name in TEXTS if name != "Label1"] + ["Combo1", "pbOK"]
+# The start button's access key where the test starts the game with it (elsewhere it clicks):
+# the letter the language's label underlines, on that language's keyboard.
+ACCESS_KEYS = {"de": (("de",), "alt+k"), "ru": (("ru",), "alt+Cyrillic_en")}
 SCORES = [(1234567 - i * 1000, name) for i, name in enumerate(
     ["Ann", "Bob", "Cy", "Di", "Ed", "Flo", "Gus", "Hal", "Ida", "Jo"])]
 
@@ -131,7 +135,13 @@ def visit(d, program, env, tag):
     seen["help"] = shot.region(x, y, w, h)
     d.answer_box(box, "Return")
 
-    d.click(*harness.START_BUTTON)
+    if tag in ACCESS_KEYS:
+        layout, keys = ACCESS_KEYS[tag]
+        d.run("setxkbmap", *layout)
+        d.focus()
+        d.key(keys)
+    else:
+        d.click(*harness.START_BUTTON)
     seen["caption"] = d.wait_for(lambda: d.caption() == CAPTIONS[tag] and d.caption(), 10,
                                  f"the caption {CAPTIONS[tag]!r}", fail=False) or d.caption()
     d.focus()
