@@ -13,8 +13,8 @@ namespace {
 // The translation of the game's words for the player's language, loaded once from the program's
 // own (translations/*.ts); empty where the words stay English. It needs no application, so the
 // program can say why it cannot start in the player's language too.
-const QTranslator& GameTranslation() {
-    static const QTranslator* const translation = [] {
+QTranslator& GameTranslation() {
+    static QTranslator* const translation = [] {
         auto* t = new QTranslator;
         (void)t->load(QLocale(), QStringLiteral("zibo"), QStringLiteral("_"),
                       QStringLiteral(":/translations"));
@@ -79,13 +79,11 @@ QString TranslateEarly(const char* context, const char* source) {
 void InstallTranslations() {
     // The game's own are built into the program (translations/*.ts); Qt's, for the menus of its
     // text fields, come with Qt. Each is installed only when it has the player's language.
-    const QLocale locale;
-    auto* game = new QTranslator(QCoreApplication::instance());
-    if (game->load(locale, QStringLiteral("zibo"), QStringLiteral("_"),
-                   QStringLiteral(":/translations"))) {
-        QCoreApplication::installTranslator(game);
+    QTranslator& game = GameTranslation();
+    if (!game.isEmpty()) {
+        QCoreApplication::installTranslator(&game);
         auto* qt = new QTranslator(QCoreApplication::instance());
-        if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+        if (qt->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(qt);
         }

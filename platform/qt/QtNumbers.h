@@ -29,7 +29,7 @@ class QtNumbers final : public Numbers {
 // or a language the game has no translation for, installs nothing: the words stay English.
 void InstallTranslations();
 
-// The game's words in the player's language (the same as InstallTranslations chooses) before
+// The game's words in the player's language (the translation InstallTranslations installs) before
 // there is an application to install a translation in: what the program says when it cannot
 // open a display.
 QString TranslateEarly(const char* context, const char* source);
