@@ -132,7 +132,12 @@ TEST(LanguagesTest, EveryPanelTextFitsItsControlInEveryLanguage) {
         ASSERT_TRUE(words.Loaded(language)) << language;
         ProgramWindow program;
         const OptionsPanel& p = program.panel;
-        EXPECT_NE(p.Label2->text().toStdString(), "") << language;
+        static QString english; // the maze sizes' note, in English
+        if (language == "en") {
+            english = p.Label2->text();
+        } else {
+            EXPECT_NE(p.Label2->text(), english) << language << ": the words are English";
+        }
         // The title and the links lie between the two pictures.
         const int between = p.Image1->geometry().left() - p.Image2->geometry().right() - 1;
         std::vector<std::string> problems;
@@ -176,7 +181,9 @@ TEST(LanguagesTest, EveryBoxShowsItsWholeTextOnTheScreenInEveryLanguage) {
         // what the panel's pictures say when clicked (every panel text is checked: a box shows
         // any of them whole).
         for (const char* context : {"Help", "Top 10", "Messages", "Panel"}) {
-            for (const auto& [english, text] : Entries(language, context)) {
+            const auto entries = Entries(language, context);
+            ASSERT_FALSE(entries.empty()) << language << " " << context;
+            for (const auto& [english, text] : entries) {
                 for (const bool input : {false, true}) {
                     GameBox box(nullptr, QStringLiteral("Zibo"), text, input);
                     QStringList expected = text.split(QStringLiteral("\r\n"));
