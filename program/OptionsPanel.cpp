@@ -1,5 +1,6 @@
 #include "program/OptionsPanel.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -13,7 +14,9 @@
 #include <QShortcutEvent>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <qdrawutil.h>
 
 #include "graphics/Xpm.h"
@@ -84,20 +87,35 @@ QFont PanelFont(double points, bool bold = false, bool underline = false) {
     return font;
 }
 
-// Where the panel's font makes a text wider than the room it has, its letters are set a
-// little closer, so that it keeps clear of whatever is beside it.
-void FitText(QWidget* w, const QString& text, int room) {
-    QFont font = w->font();
-    const int width = QFontMetrics(font).horizontalAdvance(text);
-    if (width > room && !text.isEmpty()) {
-        font.setLetterSpacing(QFont::AbsoluteSpacing,
-                              static_cast<qreal>(room - width) / static_cast<qreal>(text.size()));
-        w->setFont(font);
+constexpr double kLeastPoints = 7; // no text of the panel is set smaller
+
+// Where the panel's font makes a line of text wider than the room it has, the lines of a group
+// (the three links, read as one block) are set a quarter point smaller at a time until each
+// fits, all at one size; never below 7 points. Letters set closer instead would touch.
+void FitLines(std::initializer_list<QWidget*> lines, int room) {
+    QFont font = (*lines.begin())->font();
+    const auto fits = [&] {
+        const QFontMetricsF metrics(font);
+        return std::ranges::all_of(lines, [&](QWidget* w) {
+            const auto* label = qobject_cast<QLabel*>(w);
+            const auto* button = qobject_cast<QAbstractButton*>(w);
+            const QString text = label != nullptr ? label->text() : button->text();
+            return metrics.horizontalAdvance(text) <= room;
+        });
+    };
+    while (!fits() && font.pointSizeF() - 0.25 >= kLeastPoints) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    for (QWidget* w : lines) {
+        if (font != w->font()) {
+            w->setFont(font);
+        }
     }
 }
 
 // Where a wrapping text needs more lines than its label holds (a language whose letters need
-// taller lines), its font is set a little smaller, a quarter point at a time, until it fits.
+// taller lines), its font is set a little smaller, a quarter point at a time, until it fits;
+// never below 7 points (a language's wording is made to fit by then).
 // A pixel over is let be: English's lines spill that much and were always shown so.
 void FitWrapped(QLabel* label) {
     QFont font = label->font();
@@ -106,7 +124,7 @@ void FitWrapped(QLabel* label) {
             .boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, label->text())
             .height();
     };
-    while (height() > label->height() + 1 && font.pointSizeF() > 6) {
+    while (height() > label->height() + 1 && font.pointSizeF() - 0.25 >= kLeastPoints) {
         font.setPointSizeF(font.pointSizeF() - 0.25);
     }
     if (font != label->font()) {
@@ -329,9 +347,7 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     Place(Label3, PanelPlace("Label3"));
     // The links are centred between the two pictures and keep clear of both.
     const int between = Image1->geometry().left() - Image2->geometry().right() - 1;
-    for (ClickLabel* link : {Label9, Label11, Label3}) {
-        FitText(link, link->text(), between - 2 * kClearance);
-    }
+    FitLines({Label9, Label11, Label3}, between - 2 * kClearance);
 
     Label10 = new QLabel(Words(kMusicianParagraph), fraOptions);
     Place(Label10, PanelPlace("Label10"));
@@ -380,7 +396,7 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
         PaintOnFrame(option, kLightGrey);
         const int indicator = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
                               option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
-        FitText(option, option->text(), option->width() - indicator - kClearance);
+        FitLines({option}, option->width() - indicator - kClearance);
     }
 
     Label2 =

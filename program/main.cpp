@@ -30,16 +30,33 @@ bool PlatformChosen(int argc, char** argv) {
     return Set("QT_QPA_PLATFORM");
 }
 
+// What the program says where it cannot open a display, in the player's language: the
+// translation is read before any display is opened.
+constexpr const char* kNoDisplay = QT_TRANSLATE_NOOP(
+    "Display", "zibo: no display was found; start the game from a desktop session, or set "
+               "DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.");
+constexpr const char* kDisplayNotRunning = QT_TRANSLATE_NOOP(
+    "Display", "zibo: no display could be opened at DISPLAY=%1; start the game from a desktop "
+               "session, or set DISPLAY to a display that is running.");
+constexpr const char* kNoDisplayOpened = QT_TRANSLATE_NOOP(
+    "Display", "zibo: no display could be opened; start the game from a desktop session, or set "
+               "DISPLAY to a display that is running.");
+
+void Say(const QString& sentence) {
+    std::fprintf(stderr, "%s\n", qPrintable(sentence));
+}
+
 // The toolkit ends the program when no platform could be started (a display that is not
 // running, a typing error in DISPLAY): it says so in one sentence, and ends with status 1.
 QtMessageHandler toolkitMessages = nullptr;
 void OnStartingMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
-        const char* display = std::getenv("DISPLAY");
-        std::fprintf(stderr,
-                     "zibo: no display could be opened%s%s; start the game from a desktop "
-                     "session, or set DISPLAY to a display that is running.\n",
-                     Set("DISPLAY") ? " at DISPLAY=" : "", Set("DISPLAY") ? display : "");
+        if (Set("DISPLAY")) {
+            Say(zibo::TranslateEarly("Display", kDisplayNotRunning)
+                    .arg(QString::fromLocal8Bit(std::getenv("DISPLAY"))));
+        } else {
+            Say(zibo::TranslateEarly("Display", kNoDisplayOpened));
+        }
         std::_Exit(1);
     }
     if (toolkitMessages != nullptr) {
@@ -51,9 +68,7 @@ void OnStartingMessage(QtMsgType type, const QMessageLogContext& context, const 
 
 int main(int argc, char** argv) {
     if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !PlatformChosen(argc, argv)) {
-        std::fprintf(stderr, "zibo: no display was found; start the game from a desktop session, "
-                             "or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X "
-                             "display.\n");
+        Say(zibo::TranslateEarly("Display", kNoDisplay));
         return 1;
     }
     toolkitMessages = qInstallMessageHandler(OnStartingMessage);
@@ -66,7 +81,7 @@ int main(int argc, char** argv) {
         const QString text = QCoreApplication::translate(
             "Display", "zibo: the display's colour depth of %1 bits is not supported; the game "
                        "needs a display of 15 bits or more.");
-        std::fprintf(stderr, "%s\n", qPrintable(text.arg(screen->depth())));
+        Say(text.arg(screen->depth()));
         return 1;
     }
     QApplication::setQuitOnLastWindowClosed(true);

@@ -31,7 +31,19 @@
     <name>Display</name>
     <message>
         <source>zibo: the display&apos;s colour depth of %1 bits is not supported; the game needs a display of 15 bits or more.</source>
-        <translation>zibo: Die Farbtiefe des Bildschirms von %1 Bit wird nicht unterstützt; das Spiel braucht einen Bildschirm mit 15 Bit oder mehr.</translation>
+        <translation>zibo: die Farbtiefe des Bildschirms von %1 Bit wird nicht unterstützt; das Spiel braucht einen Bildschirm mit 15 Bit oder mehr.</translation>
+    </message>
+    <message>
+        <source>zibo: no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
+        <translation>zibo: kein Bildschirm gefunden; starte das Spiel aus einer Desktop-Sitzung oder setze DISPLAY (etwa DISPLAY=:0 zibo), um auf einem laufenden X-Bildschirm zu spielen.</translation>
+    </message>
+    <message>
+        <source>zibo: no display could be opened at DISPLAY=%1; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>zibo: der Bildschirm DISPLAY=%1 lässt sich nicht öffnen; starte das Spiel aus einer Desktop-Sitzung oder setze DISPLAY auf einen laufenden Bildschirm.</translation>
+    </message>
+    <message>
+        <source>zibo: no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>zibo: es lässt sich kein Bildschirm öffnen; starte das Spiel aus einer Desktop-Sitzung oder setze DISPLAY auf einen laufenden Bildschirm.</translation>
     </message>
 </context>
 <context>
@@ -58,19 +70,19 @@
     </message>
     <message>
         <source>its lock file %1 is not a regular file</source>
-        <translation>ihre Sperrdatei %1 ist keine reguläre Datei</translation>
+        <translation>die Sperrdatei %1 ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>cannot create its lock file %1: %2</source>
-        <translation>ihre Sperrdatei %1 lässt sich nicht anlegen: %2</translation>
+        <translation>die Sperrdatei %1 lässt sich nicht anlegen: %2</translation>
     </message>
     <message>
         <source>cannot lock its lock file %1: %2</source>
-        <translation>ihre Sperrdatei %1 lässt sich nicht sperren: %2</translation>
+        <translation>die Sperrdatei %1 lässt sich nicht sperren: %2</translation>
     </message>
     <message>
         <source>another program has held its lock file %1 for %2 seconds</source>
-        <translation>ein anderes Programm hält ihre Sperrdatei %1 seit %2 s</translation>
+        <translation>ein anderes Programm hält die Sperrdatei %1 seit %2 s</translation>
     </message>
     <message>
         <source>cannot create a temporary file in %1: %2</source>
@@ -82,27 +94,27 @@
     </message>
     <message>
         <source>cannot replace it: %1</source>
-        <translation>sie lässt sich nicht ersetzen: %1</translation>
+        <translation>die Datei lässt sich nicht ersetzen: %1</translation>
     </message>
     <message>
         <source>it holds more than %1 lines</source>
-        <translation>sie hat mehr als %1 Zeilen</translation>
+        <translation>die Datei hat mehr als %1 Zeilen</translation>
     </message>
     <message>
         <source>cannot read it: %1</source>
-        <translation>sie lässt sich nicht lesen: %1</translation>
+        <translation>die Datei lässt sich nicht lesen: %1</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>sie ist keine reguläre Datei</translation>
+        <translation>das ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>it is larger than %1 MB</source>
-        <translation>sie ist größer als %1 MB</translation>
+        <translation>die Datei ist größer als %1 MB</translation>
     </message>
     <message>
         <source>it cannot be written: %1</source>
-        <translation>sie ist nicht beschreibbar: %1</translation>
+        <translation>die Datei ist nicht beschreibbar: %1</translation>
     </message>
 </context>
 <context>
@@ -117,11 +129,11 @@ Pause - Pause or P<byte value="xd"/>
 View High Scores - F3</source>
         <translation>Willkommen bei der Zibo-Hilfe<byte value="xd"/>
 <byte value="xd"/>
-Diese Hilfe - F1<byte value="xd"/>
-GobMan steuern - Pfeiltasten<byte value="xd"/>
-Beenden - Esc<byte value="xd"/>
-Pause - Pause oder P<byte value="xd"/>
-Bestenliste anzeigen - F3</translation>
+Diese Hilfe – F1<byte value="xd"/>
+GobMan steuern – Pfeiltasten<byte value="xd"/>
+Beenden – Esc<byte value="xd"/>
+Pause – Pause oder P<byte value="xd"/>
+Bestenliste anzeigen – F3</translation>
     </message>
 </context>
 <context>
@@ -155,7 +167,7 @@ Bestenliste anzeigen - F3</translation>
     </message>
     <message>
         <source>      Hear all about Zibo - select your poison...</source>
-        <translation>      Alles über Zibo - such dir was aus...</translation>
+        <translation>      Alles über Zibo – such dir was aus…</translation>
     </message>
     <message>
         <source>Oooooooooooooch!</source>
@@ -163,7 +175,7 @@ Bestenliste anzeigen - F3</translation>
     </message>
     <message>
         <source>OK... that&apos;s about enough of your play&apos;n around!</source>
-        <translation>Na gut... jetzt reicht&apos;s aber mit dem Rumgespiele!</translation>
+        <translation>Na gut… jetzt reicht’s aber mit dem Rumgespiele!</translation>
     </message>
     <message>
         <source>Maze Size</source>
@@ -199,7 +211,7 @@ Bestenliste anzeigen - F3</translation>
     </message>
     <message>
         <source>Who cares?</source>
-        <translation>Wen kümmert&apos;s?</translation>
+        <translation>Wen kümmert’s?</translation>
     </message>
     <message>
         <source>Will Linux Win?</source>
@@ -222,7 +234,7 @@ Bestenliste anzeigen - F3</translation>
     </message>
     <message>
         <source>Stop the music</source>
-        <translation>Musik anhalten</translation>
+        <translation>Musik stoppen</translation>
     </message>
     <message>
         <source>Help</source>
@@ -285,7 +297,7 @@ Bestenliste anzeigen - F3</translation>
     </message>
     <message>
         <source>You made the Top 10 Scoring List! Enter your name for recording...</source>
-        <translation>Du hast es in die Top 10 geschafft! Gib deinen Namen für die Bestenliste ein...</translation>
+        <translation>Du bist in den Top 10! Gib deinen Namen für die Bestenliste ein…</translation>
     </message>
 </context>
 </TS>

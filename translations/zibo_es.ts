@@ -33,6 +33,18 @@
         <source>zibo: the display&apos;s colour depth of %1 bits is not supported; the game needs a display of 15 bits or more.</source>
         <translation>zibo: la profundidad de color de la pantalla, de %1 bits, no es compatible; el juego necesita una pantalla de 15 bits o más.</translation>
     </message>
+    <message>
+        <source>zibo: no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
+        <translation>zibo: no se encontró ninguna pantalla; inicia el juego desde una sesión de escritorio o define DISPLAY (por ejemplo, DISPLAY=:0 zibo) para jugar en una pantalla X en marcha.</translation>
+    </message>
+    <message>
+        <source>zibo: no display could be opened at DISPLAY=%1; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>zibo: no se pudo abrir la pantalla DISPLAY=%1; inicia el juego desde una sesión de escritorio o asigna a DISPLAY una pantalla en marcha.</translation>
+    </message>
+    <message>
+        <source>zibo: no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>zibo: no se pudo abrir ninguna pantalla; inicia el juego desde una sesión de escritorio o asigna a DISPLAY una pantalla en marcha.</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -147,7 +159,7 @@ Ver las mejores puntuaciones - F3</translation>
     </message>
     <message>
         <source>Dex Rattigan writes bright, bouncy chiptune music on old sound chips and homemade synthesizers. Pick a track below to hear his music for Zibo, or listen in as he talks about writing it, life on the road and his weekly radio show.</source>
-        <translation>Dex Rattigan compone música chiptune alegre y saltarina con viejos chips de sonido y sintetizadores caseros. Elige una pista abajo para escuchar su música para Zibo, o escúchalo hablar de cómo la compuso, de la vida en la carretera y de su programa semanal de radio.</translation>
+        <translation>Dex Rattigan compone música chiptune alegre y saltarina con viejos chips de sonido y sintetizadores caseros. Elige una pista abajo para escuchar su música para Zibo, o escúchalo hablar de cómo la compuso, de la vida de gira y de su programa semanal de radio.</translation>
     </message>
     <message>
         <source>A gamepad plays too: the D-pad or the stick steers, Start pauses, Back quits.</source>
@@ -155,7 +167,7 @@ Ver las mejores puntuaciones - F3</translation>
     </message>
     <message>
         <source>      Hear all about Zibo - select your poison...</source>
-        <translation>      Todo sobre Zibo - elige tu veneno...</translation>
+        <translation>      Todo sobre Zibo - elige a tu gusto…</translation>
     </message>
     <message>
         <source>Oooooooooooooch!</source>
@@ -163,7 +175,7 @@ Ver las mejores puntuaciones - F3</translation>
     </message>
     <message>
         <source>OK... that&apos;s about enough of your play&apos;n around!</source>
-        <translation>Vale... ¡ya basta de hacer el tonto!</translation>
+        <translation>Vale… ¡ya basta de hacer el tonto!</translation>
     </message>
     <message>
         <source>Maze Size</source>
@@ -179,7 +191,7 @@ Ver las mejores puntuaciones - F3</translation>
     </message>
     <message>
         <source>Large  (Resolution 1024 x 768 and higher)</source>
-        <translation>Grande  (1024 x 768 o más)</translation>
+        <translation>Grande  (Resolución 1024 x 768 o más)</translation>
     </message>
     <message>
         <source>The smaller maze takes less time to complete. However, the larger maze gives more room to maneuver which can be helpful at higher levels.</source>
@@ -262,7 +274,7 @@ Ver las mejores puntuaciones - F3</translation>
     </message>
     <message>
         <source>Resumed. %1</source>
-        <translation>Reanudado. %1</translation>
+        <translation>Partida reanudada. %1</translation>
     </message>
     <message>
         <source>Game over. %1</source>
@@ -270,7 +282,7 @@ Ver las mejores puntuaciones - F3</translation>
     </message>
     <message>
         <source>All five levels cleared. Game over. %1</source>
-        <translation>Los cinco niveles superados. Fin de la partida. %1</translation>
+        <translation>Has superado los cinco niveles. Fin de la partida. %1</translation>
     </message>
 </context>
 <context>
@@ -285,7 +297,7 @@ Ver las mejores puntuaciones - F3</translation>
     </message>
     <message>
         <source>You made the Top 10 Scoring List! Enter your name for recording...</source>
-        <translation>¡Has entrado en las 10 mejores puntuaciones! Escribe tu nombre para registrarlo...</translation>
+        <translation>¡Estás en el Top 10! Escribe tu nombre para guardarlo…</translation>
     </message>
 </context>
 </TS>

@@ -31,7 +31,19 @@
     <name>Display</name>
     <message>
         <source>zibo: the display&apos;s colour depth of %1 bits is not supported; the game needs a display of 15 bits or more.</source>
-        <translation>zibo : la profondeur de couleur de l’écran, %1 bits, n’est pas prise en charge ; le jeu a besoin d’un écran de 15 bits ou plus.</translation>
+        <translation>zibo: la profondeur de couleur de l’écran, %1 bits, n’est pas prise en charge&#xa0;; le jeu a besoin d’un écran de 15 bits ou plus.</translation>
+    </message>
+    <message>
+        <source>zibo: no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
+        <translation>zibo: aucun écran n’a été trouvé&#xa0;; lancez le jeu depuis une session de bureau, ou définissez DISPLAY (par exemple DISPLAY=:0 zibo) pour jouer sur un écran X en marche.</translation>
+    </message>
+    <message>
+        <source>zibo: no display could be opened at DISPLAY=%1; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>zibo: impossible d’ouvrir l’écran DISPLAY=%1&#xa0;; lancez le jeu depuis une session de bureau, ou donnez à DISPLAY un écran en marche.</translation>
+    </message>
+    <message>
+        <source>zibo: no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>zibo: impossible d’ouvrir un écran&#xa0;; lancez le jeu depuis une session de bureau, ou donnez à DISPLAY un écran en marche.</translation>
     </message>
 </context>
 <context>
@@ -58,19 +70,19 @@
     </message>
     <message>
         <source>its lock file %1 is not a regular file</source>
-        <translation>son fichier de verrou %1 n’est pas un fichier ordinaire</translation>
+        <translation>son fichier verrou %1 n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>cannot create its lock file %1: %2</source>
-        <translation>impossible de créer son fichier de verrou %1&#xa0;: %2</translation>
+        <translation>impossible de créer son fichier verrou %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot lock its lock file %1: %2</source>
-        <translation>impossible de verrouiller son fichier de verrou %1&#xa0;: %2</translation>
+        <translation>impossible de verrouiller son fichier verrou %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>another program has held its lock file %1 for %2 seconds</source>
-        <translation>un autre programme retient son fichier de verrou %1 depuis %2 s</translation>
+        <translation>un autre programme bloque son fichier verrou %1 depuis %2 s</translation>
     </message>
     <message>
         <source>cannot create a temporary file in %1: %2</source>
@@ -117,11 +129,11 @@ Pause - Pause or P<byte value="xd"/>
 View High Scores - F3</source>
         <translation>Bienvenue dans l’aide de Zibo<byte value="xd"/>
 <byte value="xd"/>
-Cet écran d’aide - F1<byte value="xd"/>
-Déplacer GobMan - Flèches<byte value="xd"/>
-Quitter - Échap<byte value="xd"/>
-Pause - Pause ou P<byte value="xd"/>
-Meilleurs scores - F3</translation>
+Cet écran d’aide – F1<byte value="xd"/>
+Déplacer GobMan – Flèches<byte value="xd"/>
+Quitter – Échap<byte value="xd"/>
+Pause – Pause ou P<byte value="xd"/>
+Meilleurs scores – F3</translation>
     </message>
 </context>
 <context>
@@ -155,15 +167,15 @@ Meilleurs scores - F3</translation>
     </message>
     <message>
         <source>      Hear all about Zibo - select your poison...</source>
-        <translation>      Tout sur Zibo - faites votre choix...</translation>
+        <translation>      Tout sur Zibo – faites votre choix…</translation>
     </message>
     <message>
         <source>Oooooooooooooch!</source>
-        <translation>Aïïïïïïïïïïïïe&#xa0;!</translation>
+        <translation>Aaaaaaaaaaaaïe&#xa0;!</translation>
     </message>
     <message>
         <source>OK... that&apos;s about enough of your play&apos;n around!</source>
-        <translation>Bon... vous avez assez fait l’andouille&#xa0;!</translation>
+        <translation>Bon… vous avez assez fait l’andouille&#xa0;!</translation>
     </message>
     <message>
         <source>Maze Size</source>
@@ -179,11 +191,11 @@ Meilleurs scores - F3</translation>
     </message>
     <message>
         <source>Large  (Resolution 1024 x 768 and higher)</source>
-        <translation>Grand  (1024 x 768 ou plus)</translation>
+        <translation>Grand  (Résolution 1024 x 768 ou plus)</translation>
     </message>
     <message>
         <source>The smaller maze takes less time to complete. However, the larger maze gives more room to maneuver which can be helpful at higher levels.</source>
-        <translation>Le petit labyrinthe se termine plus vite. Le grand laisse plus de place pour manœuvrer, ce qui aide aux niveaux élevés.</translation>
+        <translation>On termine plus vite le petit labyrinthe. Le grand laisse plus de place pour manœuvrer, ce qui aide dans les niveaux avancés.</translation>
     </message>
     <message>
         <source>&amp;Start the Fight </source>
@@ -270,7 +282,7 @@ Meilleurs scores - F3</translation>
     </message>
     <message>
         <source>All five levels cleared. Game over. %1</source>
-        <translation>Les cinq niveaux sont terminés. Partie terminée. %1</translation>
+        <translation>Les cinq niveaux sont réussis. Partie terminée. %1</translation>
     </message>
 </context>
 <context>
@@ -285,7 +297,7 @@ Meilleurs scores - F3</translation>
     </message>
     <message>
         <source>You made the Top 10 Scoring List! Enter your name for recording...</source>
-        <translation>Vous êtes dans le Top 10&#xa0;! Entrez votre nom pour l’enregistrer...</translation>
+        <translation>Vous êtes dans le Top 10&#xa0;! Entrez votre nom pour l’enregistrer…</translation>
     </message>
 </context>
 </TS>

@@ -33,6 +33,18 @@
         <source>zibo: the display&apos;s colour depth of %1 bits is not supported; the game needs a display of 15 bits or more.</source>
         <translation>zibo: la profondità di colore dello schermo di %1 bit non è supportata; il gioco richiede uno schermo di almeno 15 bit.</translation>
     </message>
+    <message>
+        <source>zibo: no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
+        <translation>zibo: nessuno schermo trovato; avvia il gioco da una sessione desktop oppure imposta DISPLAY (per esempio DISPLAY=:0 zibo) per giocare su uno schermo X attivo.</translation>
+    </message>
+    <message>
+        <source>zibo: no display could be opened at DISPLAY=%1; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>zibo: impossibile aprire lo schermo DISPLAY=%1; avvia il gioco da una sessione desktop oppure imposta DISPLAY su uno schermo attivo.</translation>
+    </message>
+    <message>
+        <source>zibo: no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>zibo: impossibile aprire uno schermo; avvia il gioco da una sessione desktop oppure imposta DISPLAY su uno schermo attivo.</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -147,7 +159,7 @@ Classifica - F3</translation>
     </message>
     <message>
         <source>Dex Rattigan writes bright, bouncy chiptune music on old sound chips and homemade synthesizers. Pick a track below to hear his music for Zibo, or listen in as he talks about writing it, life on the road and his weekly radio show.</source>
-        <translation>Dex Rattigan scrive musica chiptune vivace e saltellante con vecchi chip sonori e sintetizzatori fatti in casa. Scegli un brano qui sotto per ascoltare la sua musica per Zibo, oppure ascoltalo mentre racconta come l’ha scritta, la vita in tour e il suo programma radiofonico settimanale.</translation>
+        <translation>Dex Rattigan scrive musica chiptune vivace e saltellante con vecchi chip sonori e sintetizzatori fatti in casa. Scegli un brano qui sotto per ascoltare la sua musica per Zibo, oppure ascoltalo mentre parla di come l’ha scritta, della vita in tour e del suo programma radiofonico settimanale.</translation>
     </message>
     <message>
         <source>A gamepad plays too: the D-pad or the stick steers, Start pauses, Back quits.</source>
@@ -155,7 +167,7 @@ Classifica - F3</translation>
     </message>
     <message>
         <source>      Hear all about Zibo - select your poison...</source>
-        <translation>      Tutto su Zibo - a te la scelta...</translation>
+        <translation>      Tutto su Zibo - a te la scelta…</translation>
     </message>
     <message>
         <source>Oooooooooooooch!</source>
@@ -163,7 +175,7 @@ Classifica - F3</translation>
     </message>
     <message>
         <source>OK... that&apos;s about enough of your play&apos;n around!</source>
-        <translation>Ok... adesso basta fare lo sciocco!</translation>
+        <translation>Ok… adesso basta fare lo sciocco!</translation>
     </message>
     <message>
         <source>Maze Size</source>
@@ -179,11 +191,11 @@ Classifica - F3</translation>
     </message>
     <message>
         <source>Large  (Resolution 1024 x 768 and higher)</source>
-        <translation>Grande  (1024 x 768 o più)</translation>
+        <translation>Grande  (Risoluzione 1024 x 768 o più)</translation>
     </message>
     <message>
         <source>The smaller maze takes less time to complete. However, the larger maze gives more room to maneuver which can be helpful at higher levels.</source>
-        <translation>Il labirinto piccolo si completa prima. Quello grande lascia più spazio per manovrare, utile ai livelli più alti.</translation>
+        <translation>Il labirinto piccolo si completa prima. Quello grande lascia più spazio per manovrare, il che aiuta ai livelli più alti.</translation>
     </message>
     <message>
         <source>&amp;Start the Fight </source>
@@ -262,7 +274,7 @@ Classifica - F3</translation>
     </message>
     <message>
         <source>Resumed. %1</source>
-        <translation>Si riprende. %1</translation>
+        <translation>Partita ripresa. %1</translation>
     </message>
     <message>
         <source>Game over. %1</source>
@@ -285,7 +297,7 @@ Classifica - F3</translation>
     </message>
     <message>
         <source>You made the Top 10 Scoring List! Enter your name for recording...</source>
-        <translation>Sei entrato nella classifica Top 10! Inserisci il tuo nome per registrarlo...</translation>
+        <translation>Sei nella classifica Top 10! Inserisci il tuo nome per registrarlo…</translation>
     </message>
 </context>
 </TS>

@@ -33,6 +33,18 @@
         <source>zibo: the display&apos;s colour depth of %1 bits is not supported; the game needs a display of 15 bits or more.</source>
         <translation>zibo: ディスプレイの色深度 %1 ビットには対応していません。15 ビット以上のディスプレイが必要です。</translation>
     </message>
+    <message>
+        <source>zibo: no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
+        <translation>zibo: ディスプレイが見つかりません。デスクトップセッションからゲームを起動するか、DISPLAY を設定して（例: DISPLAY=:0 zibo）実行中の X ディスプレイでプレイしてください。</translation>
+    </message>
+    <message>
+        <source>zibo: no display could be opened at DISPLAY=%1; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>zibo: ディスプレイ DISPLAY=%1 を開けません。デスクトップセッションからゲームを起動するか、DISPLAY に実行中のディスプレイを設定してください。</translation>
+    </message>
+    <message>
+        <source>zibo: no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>zibo: ディスプレイを開けません。デスクトップセッションからゲームを起動するか、DISPLAY に実行中のディスプレイを設定してください。</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -135,15 +147,15 @@ GobMan の移動 - 矢印キー<byte value="xd"/>
     <name>Panel</name>
     <message>
         <source>Dex Rattigan on the web: www.example.com/dexrattigan</source>
-        <translation>Dex Rattigan のサイト: www.example.com/dexrattigan</translation>
+        <translation>Dex Rattigan のサイト：www.example.com/dexrattigan</translation>
     </message>
     <message>
         <source>Tiny Machines Radio, Fridays: www.example.org/tinymachines</source>
-        <translation>Tiny Machines Radio 毎週金曜: www.example.org/tinymachines</translation>
+        <translation>Tiny Machines Radio 毎週金曜：www.example.org/tinymachines</translation>
     </message>
     <message>
         <source>Zibo is a Brolk Works game: www.example.net</source>
-        <translation>Zibo は Brolk Works のゲームです: www.example.net</translation>
+        <translation>Zibo は Brolk Works のゲームです：www.example.net</translation>
     </message>
     <message>
         <source>Dex Rattigan writes bright, bouncy chiptune music on old sound chips and homemade synthesizers. Pick a track below to hear his music for Zibo, or listen in as he talks about writing it, life on the road and his weekly radio show.</source>
@@ -151,11 +163,11 @@ GobMan の移動 - 矢印キー<byte value="xd"/>
     </message>
     <message>
         <source>A gamepad plays too: the D-pad or the stick steers, Start pauses, Back quits.</source>
-        <translation>パッド対応：十字キー/スティックで移動、Start で一時停止、Back で終了</translation>
+        <translation>パッド対応（Start：一時停止、Back：終了）</translation>
     </message>
     <message>
         <source>      Hear all about Zibo - select your poison...</source>
-        <translation>      Zibo のすべて - 好きな曲をどうぞ...</translation>
+        <translation>      Zibo のすべて - 好きな曲をどうぞ……</translation>
     </message>
     <message>
         <source>Oooooooooooooch!</source>
@@ -163,7 +175,7 @@ GobMan の移動 - 矢印キー<byte value="xd"/>
     </message>
     <message>
         <source>OK... that&apos;s about enough of your play&apos;n around!</source>
-        <translation>はいはい…もう遊びはそのくらいにして！</translation>
+        <translation>はいはい……もう遊びはそのくらいにして！</translation>
     </message>
     <message>
         <source>Maze Size</source>
@@ -285,7 +297,7 @@ GobMan の移動 - 矢印キー<byte value="xd"/>
     </message>
     <message>
         <source>You made the Top 10 Scoring List! Enter your name for recording...</source>
-        <translation>トップ10 入りです！記録する名前を入力してください...</translation>
+        <translation>トップ10入りです！記録する名前を入力してください……</translation>
     </message>
 </context>
 </TS>

@@ -33,6 +33,18 @@
         <source>zibo: the display&apos;s colour depth of %1 bits is not supported; the game needs a display of 15 bits or more.</source>
         <translation>zibo: głębia kolorów ekranu wynosząca %1 bitów nie jest obsługiwana; gra wymaga ekranu o głębi co najmniej 15 bitów.</translation>
     </message>
+    <message>
+        <source>zibo: no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
+        <translation>zibo: nie znaleziono ekranu; uruchom grę z sesji pulpitu albo ustaw DISPLAY (na przykład DISPLAY=:0 zibo), by grać na działającym ekranie X.</translation>
+    </message>
+    <message>
+        <source>zibo: no display could be opened at DISPLAY=%1; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>zibo: nie można otworzyć ekranu DISPLAY=%1; uruchom grę z sesji pulpitu albo ustaw w DISPLAY działający ekran.</translation>
+    </message>
+    <message>
+        <source>zibo: no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>zibo: nie można otworzyć żadnego ekranu; uruchom grę z sesji pulpitu albo ustaw w DISPLAY działający ekran.</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -117,11 +129,11 @@ Pause - Pause or P<byte value="xd"/>
 View High Scores - F3</source>
         <translation>Witaj w pomocy gry Zibo<byte value="xd"/>
 <byte value="xd"/>
-Ten ekran pomocy - F1<byte value="xd"/>
-Ruch GobMana - Strzałki<byte value="xd"/>
-Wyjście - Esc<byte value="xd"/>
-Pauza - Pause lub P<byte value="xd"/>
-Najlepsze wyniki - F3</translation>
+Ten ekran pomocy – F1<byte value="xd"/>
+Ruch GobMana – Strzałki<byte value="xd"/>
+Wyjście – Esc<byte value="xd"/>
+Pauza – Pause lub P<byte value="xd"/>
+Najlepsze wyniki – F3</translation>
     </message>
 </context>
 <context>
@@ -151,11 +163,11 @@ Najlepsze wyniki - F3</translation>
     </message>
     <message>
         <source>A gamepad plays too: the D-pad or the stick steers, Start pauses, Back quits.</source>
-        <translation>Gra też na padzie: krzyżak lub gałka steruje, Start pauzuje, Back kończy.</translation>
+        <translation>Można też grać na padzie: krzyżak lub gałka steruje, Start pauzuje, Back kończy.</translation>
     </message>
     <message>
         <source>      Hear all about Zibo - select your poison...</source>
-        <translation>      Wszystko o Zibo - wybieraj śmiało...</translation>
+        <translation>      Wszystko o Zibo – wybieraj śmiało…</translation>
     </message>
     <message>
         <source>Oooooooooooooch!</source>
@@ -163,7 +175,7 @@ Najlepsze wyniki - F3</translation>
     </message>
     <message>
         <source>OK... that&apos;s about enough of your play&apos;n around!</source>
-        <translation>Dobra... dość już tych wygłupów!</translation>
+        <translation>Dobra… dość już tych wygłupów!</translation>
     </message>
     <message>
         <source>Maze Size</source>
@@ -179,7 +191,7 @@ Najlepsze wyniki - F3</translation>
     </message>
     <message>
         <source>Large  (Resolution 1024 x 768 and higher)</source>
-        <translation>Duży  (od 1024 x 768 wzwyż)</translation>
+        <translation>Duży  (Rozdzielczość 1024 x 768 lub wyższa)</translation>
     </message>
     <message>
         <source>The smaller maze takes less time to complete. However, the larger maze gives more room to maneuver which can be helpful at higher levels.</source>
@@ -270,7 +282,7 @@ Najlepsze wyniki - F3</translation>
     </message>
     <message>
         <source>All five levels cleared. Game over. %1</source>
-        <translation>Wszystkie pięć poziomów ukończone. Koniec gry. %1</translation>
+        <translation>Ukończono wszystkie pięć poziomów. Koniec gry. %1</translation>
     </message>
 </context>
 <context>
@@ -285,7 +297,7 @@ Najlepsze wyniki - F3</translation>
     </message>
     <message>
         <source>You made the Top 10 Scoring List! Enter your name for recording...</source>
-        <translation>Jesteś w pierwszej dziesiątce! Wpisz swoje imię, by je zapisać...</translation>
+        <translation>Jesteś w pierwszej dziesiątce! Wpisz swoje imię, by je zapisać…</translation>
     </message>
 </context>
 </TS>

@@ -33,6 +33,18 @@
         <source>zibo: the display&apos;s colour depth of %1 bits is not supported; the game needs a display of 15 bits or more.</source>
         <translation>zibo: a profundidade de cor da tela, de %1 bits, não é suportada; o jogo precisa de uma tela de 15 bits ou mais.</translation>
     </message>
+    <message>
+        <source>zibo: no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
+        <translation>zibo: nenhuma tela foi encontrada; inicie o jogo a partir de uma sessão de desktop ou defina DISPLAY (por exemplo, DISPLAY=:0 zibo) para jogar em uma tela X em execução.</translation>
+    </message>
+    <message>
+        <source>zibo: no display could be opened at DISPLAY=%1; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>zibo: não foi possível abrir a tela DISPLAY=%1; inicie o jogo a partir de uma sessão de desktop ou defina DISPLAY como uma tela em execução.</translation>
+    </message>
+    <message>
+        <source>zibo: no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>zibo: não foi possível abrir nenhuma tela; inicie o jogo a partir de uma sessão de desktop ou defina DISPLAY como uma tela em execução.</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -46,7 +58,7 @@
     </message>
     <message>
         <source>playing without sound: %1</source>
-        <translation>jogando sem som: %1</translation>
+        <translation>o jogo segue sem som: %1</translation>
     </message>
     <message>
         <source>no sound device could be opened (%1)</source>
@@ -58,19 +70,19 @@
     </message>
     <message>
         <source>its lock file %1 is not a regular file</source>
-        <translation>o arquivo de trava %1 não é um arquivo comum</translation>
+        <translation>o arquivo de bloqueio %1 não é um arquivo comum</translation>
     </message>
     <message>
         <source>cannot create its lock file %1: %2</source>
-        <translation>não foi possível criar o arquivo de trava %1: %2</translation>
+        <translation>não foi possível criar o arquivo de bloqueio %1: %2</translation>
     </message>
     <message>
         <source>cannot lock its lock file %1: %2</source>
-        <translation>não foi possível travar o arquivo de trava %1: %2</translation>
+        <translation>não foi possível travar o arquivo de bloqueio %1: %2</translation>
     </message>
     <message>
         <source>another program has held its lock file %1 for %2 seconds</source>
-        <translation>outro programa está segurando o arquivo de trava %1 há %2 s</translation>
+        <translation>outro programa mantém o arquivo de bloqueio %1 travado há %2 s</translation>
     </message>
     <message>
         <source>cannot create a temporary file in %1: %2</source>
@@ -86,7 +98,7 @@
     </message>
     <message>
         <source>it holds more than %1 lines</source>
-        <translation>ele tem mais de %1 linhas</translation>
+        <translation>tem mais de %1 linhas</translation>
     </message>
     <message>
         <source>cannot read it: %1</source>
@@ -94,11 +106,11 @@
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>ele não é um arquivo comum</translation>
+        <translation>não é um arquivo comum</translation>
     </message>
     <message>
         <source>it is larger than %1 MB</source>
-        <translation>ele tem mais de %1 MB</translation>
+        <translation>tem mais de %1 MB</translation>
     </message>
     <message>
         <source>it cannot be written: %1</source>
@@ -155,7 +167,7 @@ Ver recordes - F3</translation>
     </message>
     <message>
         <source>      Hear all about Zibo - select your poison...</source>
-        <translation>      Tudo sobre o Zibo - escolha à vontade...</translation>
+        <translation>      Tudo sobre o Zibo - escolha à vontade…</translation>
     </message>
     <message>
         <source>Oooooooooooooch!</source>
@@ -163,7 +175,7 @@ Ver recordes - F3</translation>
     </message>
     <message>
         <source>OK... that&apos;s about enough of your play&apos;n around!</source>
-        <translation>Tá bom... chega de brincadeira!</translation>
+        <translation>Tá bom… chega de brincadeira!</translation>
     </message>
     <message>
         <source>Maze Size</source>
@@ -179,11 +191,11 @@ Ver recordes - F3</translation>
     </message>
     <message>
         <source>Large  (Resolution 1024 x 768 and higher)</source>
-        <translation>Grande  (1024 x 768 ou mais)</translation>
+        <translation>Grande  (Resolução 1024 x 768 ou mais)</translation>
     </message>
     <message>
         <source>The smaller maze takes less time to complete. However, the larger maze gives more room to maneuver which can be helpful at higher levels.</source>
-        <translation>O labirinto pequeno termina mais rápido. O grande dá mais espaço para manobrar, o que ajuda nas fases mais avançadas.</translation>
+        <translation>O labirinto pequeno se completa mais rápido. O grande dá mais espaço para manobrar, o que ajuda nas fases mais avançadas.</translation>
     </message>
     <message>
         <source>&amp;Start the Fight </source>
@@ -262,7 +274,7 @@ Ver recordes - F3</translation>
     </message>
     <message>
         <source>Resumed. %1</source>
-        <translation>Retomado. %1</translation>
+        <translation>Jogo retomado. %1</translation>
     </message>
     <message>
         <source>Game over. %1</source>
@@ -270,7 +282,7 @@ Ver recordes - F3</translation>
     </message>
     <message>
         <source>All five levels cleared. Game over. %1</source>
-        <translation>Todas as cinco fases concluídas. Fim de jogo. %1</translation>
+        <translation>Você concluiu as cinco fases. Fim de jogo. %1</translation>
     </message>
 </context>
 <context>
@@ -281,11 +293,11 @@ Ver recordes - F3</translation>
     </message>
     <message>
         <source>Top 10 Scores</source>
-        <translation>Top 10 recordes</translation>
+        <translation>Top 10 de recordes</translation>
     </message>
     <message>
         <source>You made the Top 10 Scoring List! Enter your name for recording...</source>
-        <translation>Você entrou no Top 10 de recordes! Digite seu nome para registrá-lo...</translation>
+        <translation>Você entrou no Top 10 de recordes! Digite seu nome para registrá-lo…</translation>
     </message>
 </context>
 </TS>

@@ -33,6 +33,18 @@
         <source>zibo: the display&apos;s colour depth of %1 bits is not supported; the game needs a display of 15 bits or more.</source>
         <translation>zibo: глубина цвета экрана %1 бит не поддерживается; игре нужен экран с глубиной 15 бит или больше.</translation>
     </message>
+    <message>
+        <source>zibo: no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
+        <translation>zibo: экран не найден; запустите игру из сеанса рабочего стола или задайте DISPLAY (например, DISPLAY=:0 zibo), чтобы играть на работающем X-сервере.</translation>
+    </message>
+    <message>
+        <source>zibo: no display could be opened at DISPLAY=%1; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>zibo: не удаётся открыть экран DISPLAY=%1; запустите игру из сеанса рабочего стола или укажите в DISPLAY работающий экран.</translation>
+    </message>
+    <message>
+        <source>zibo: no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>zibo: не удаётся открыть экран; запустите игру из сеанса рабочего стола или укажите в DISPLAY работающий экран.</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -117,11 +129,11 @@ Pause - Pause or P<byte value="xd"/>
 View High Scores - F3</source>
         <translation>Добро пожаловать в справку Zibo<byte value="xd"/>
 <byte value="xd"/>
-Эта справка - F1<byte value="xd"/>
-Управление GobMan - Стрелки<byte value="xd"/>
-Выход - Esc<byte value="xd"/>
-Пауза - Pause или P<byte value="xd"/>
-Таблица рекордов - F3</translation>
+Эта справка — F1<byte value="xd"/>
+Управление GobMan — Стрелки<byte value="xd"/>
+Выход — Esc<byte value="xd"/>
+Пауза — Pause или P<byte value="xd"/>
+Таблица рекордов — F3</translation>
     </message>
 </context>
 <context>
@@ -155,7 +167,7 @@ View High Scores - F3</source>
     </message>
     <message>
         <source>      Hear all about Zibo - select your poison...</source>
-        <translation>      Всё о Zibo - выбирайте трек...</translation>
+        <translation>      Всё о Zibo — выбирайте трек…</translation>
     </message>
     <message>
         <source>Oooooooooooooch!</source>
@@ -163,7 +175,7 @@ View High Scores - F3</source>
     </message>
     <message>
         <source>OK... that&apos;s about enough of your play&apos;n around!</source>
-        <translation>Ну всё... хватит баловаться!</translation>
+        <translation>Ну всё… хватит баловаться!</translation>
     </message>
     <message>
         <source>Maze Size</source>
@@ -179,7 +191,7 @@ View High Scores - F3</source>
     </message>
     <message>
         <source>Large  (Resolution 1024 x 768 and higher)</source>
-        <translation>Большой  (от 1024 x 768)</translation>
+        <translation>Большой  (Разрешение от 1024 x 768)</translation>
     </message>
     <message>
         <source>The smaller maze takes less time to complete. However, the larger maze gives more room to maneuver which can be helpful at higher levels.</source>
@@ -285,7 +297,7 @@ View High Scores - F3</source>
     </message>
     <message>
         <source>You made the Top 10 Scoring List! Enter your name for recording...</source>
-        <translation>Вы попали в десятку рекордов! Введите своё имя для записи...</translation>
+        <translation>Вы попали в десятку рекордов! Введите своё имя для записи…</translation>
     </message>
 </context>
 </TS>

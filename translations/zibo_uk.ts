@@ -33,6 +33,18 @@
         <source>zibo: the display&apos;s colour depth of %1 bits is not supported; the game needs a display of 15 bits or more.</source>
         <translation>zibo: глибина кольору екрана %1 біт не підтримується; грі потрібен екран із глибиною 15 біт або більше.</translation>
     </message>
+    <message>
+        <source>zibo: no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
+        <translation>zibo: екран не знайдено; запустіть гру із сеансу робочого столу або задайте DISPLAY (наприклад, DISPLAY=:0 zibo), щоб грати на запущеному X-сервері.</translation>
+    </message>
+    <message>
+        <source>zibo: no display could be opened at DISPLAY=%1; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>zibo: не вдається відкрити екран DISPLAY=%1; запустіть гру із сеансу робочого столу або вкажіть у DISPLAY запущений екран.</translation>
+    </message>
+    <message>
+        <source>zibo: no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>zibo: не вдається відкрити екран; запустіть гру із сеансу робочого столу або вкажіть у DISPLAY запущений екран.</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -117,11 +129,11 @@ Pause - Pause or P<byte value="xd"/>
 View High Scores - F3</source>
         <translation>Ласкаво просимо до довідки Zibo<byte value="xd"/>
 <byte value="xd"/>
-Ця довідка - F1<byte value="xd"/>
-Керування GobMan - Стрілки<byte value="xd"/>
-Вихід - Esc<byte value="xd"/>
-Пауза - Pause або P<byte value="xd"/>
-Таблиця рекордів - F3</translation>
+Ця довідка — F1<byte value="xd"/>
+Керування GobMan — Стрілки<byte value="xd"/>
+Вихід — Esc<byte value="xd"/>
+Пауза — Pause або P<byte value="xd"/>
+Таблиця рекордів — F3</translation>
     </message>
 </context>
 <context>
@@ -147,7 +159,7 @@ View High Scores - F3</source>
     </message>
     <message>
         <source>Dex Rattigan writes bright, bouncy chiptune music on old sound chips and homemade synthesizers. Pick a track below to hear his music for Zibo, or listen in as he talks about writing it, life on the road and his weekly radio show.</source>
-        <translation>Dex Rattigan пише яскраву, завзяту чиптюн-музику на старих звукових чипах і саморобних синтезаторах. Виберіть трек нижче, щоб послухати його музику для Zibo, або послухайте, як він розповідає про її створення, життя в турне та свою щотижневу радіопередачу.</translation>
+        <translation>Dex Rattigan пише яскраву, бадьору чиптюн-музику на старих звукових чипах і саморобних синтезаторах. Виберіть трек нижче, щоб послухати його музику для Zibo, або послухайте, як він розповідає про її створення, життя в турне та свою щотижневу радіопередачу.</translation>
     </message>
     <message>
         <source>A gamepad plays too: the D-pad or the stick steers, Start pauses, Back quits.</source>
@@ -155,7 +167,7 @@ View High Scores - F3</source>
     </message>
     <message>
         <source>      Hear all about Zibo - select your poison...</source>
-        <translation>      Усе про Zibo - обирайте трек...</translation>
+        <translation>      Усе про Zibo — обирайте трек…</translation>
     </message>
     <message>
         <source>Oooooooooooooch!</source>
@@ -163,7 +175,7 @@ View High Scores - F3</source>
     </message>
     <message>
         <source>OK... that&apos;s about enough of your play&apos;n around!</source>
-        <translation>Ну все... досить бавитися!</translation>
+        <translation>Ну все… досить бавитися!</translation>
     </message>
     <message>
         <source>Maze Size</source>
@@ -179,11 +191,11 @@ View High Scores - F3</source>
     </message>
     <message>
         <source>Large  (Resolution 1024 x 768 and higher)</source>
-        <translation>Великий  (від 1024 x 768)</translation>
+        <translation>Великий  (Роздільність від 1024 x 768)</translation>
     </message>
     <message>
         <source>The smaller maze takes less time to complete. However, the larger maze gives more room to maneuver which can be helpful at higher levels.</source>
-        <translation>Малий лабіринт проходиться швидше. Зате у великому більше місця для маневру, а це допомагає на високих рівнях.</translation>
+        <translation>Малий лабіринт можна пройти швидше. Зате у великому більше місця для маневру, а це допомагає на високих рівнях.</translation>
     </message>
     <message>
         <source>&amp;Start the Fight </source>
@@ -285,7 +297,7 @@ View High Scores - F3</source>
     </message>
     <message>
         <source>You made the Top 10 Scoring List! Enter your name for recording...</source>
-        <translation>Ви потрапили до десятки рекордів! Введіть своє ім’я для запису...</translation>
+        <translation>Ви потрапили до десятки рекордів! Введіть своє ім’я для запису…</translation>
     </message>
 </context>
 </TS>

@@ -31,7 +31,19 @@
     <name>Display</name>
     <message>
         <source>zibo: the display&apos;s colour depth of %1 bits is not supported; the game needs a display of 15 bits or more.</source>
-        <translation>zibo：不支持显示器的 %1 位色深；游戏需要 15 位或更高色深的显示器。</translation>
+        <translation>zibo: 不支持显示器的 %1 位色深；游戏需要 15 位或更高色深的显示器。</translation>
+    </message>
+    <message>
+        <source>zibo: no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
+        <translation>zibo: 未找到显示器；请从桌面会话中启动游戏，或设置 DISPLAY（例如 DISPLAY=:0 zibo）以在运行中的 X 显示器上游戏。</translation>
+    </message>
+    <message>
+        <source>zibo: no display could be opened at DISPLAY=%1; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>zibo: 无法打开显示器 DISPLAY=%1；请从桌面会话中启动游戏，或将 DISPLAY 设为正在运行的显示器。</translation>
+    </message>
+    <message>
+        <source>zibo: no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>zibo: 无法打开显示器；请从桌面会话中启动游戏，或将 DISPLAY 设为正在运行的显示器。</translation>
     </message>
 </context>
 <context>
@@ -117,7 +129,7 @@ Pause - Pause or P<byte value="xd"/>
 View High Scores - F3</source>
         <translation>欢迎使用 Zibo 帮助<byte value="xd"/>
 <byte value="xd"/>
-本帮助画面 - F1<byte value="xd"/>
+本帮助界面 - F1<byte value="xd"/>
 移动 GobMan - 方向键<byte value="xd"/>
 退出 - Esc<byte value="xd"/>
 暂停 - Pause 或 P<byte value="xd"/>
@@ -151,11 +163,11 @@ View High Scores - F3</source>
     </message>
     <message>
         <source>A gamepad plays too: the D-pad or the stick steers, Start pauses, Back quits.</source>
-        <translation>也可以用手柄：方向键或摇杆移动，Start 暂停，Back 退出。</translation>
+        <translation>也可以用手柄：十字键或摇杆移动，Start 暂停，Back 退出。</translation>
     </message>
     <message>
         <source>      Hear all about Zibo - select your poison...</source>
-        <translation>      关于 Zibo 的一切 - 随意挑选...</translation>
+        <translation>      关于 Zibo 的一切——随意挑选……</translation>
     </message>
     <message>
         <source>Oooooooooooooch!</source>
@@ -183,7 +195,7 @@ View High Scores - F3</source>
     </message>
     <message>
         <source>The smaller maze takes less time to complete. However, the larger maze gives more room to maneuver which can be helpful at higher levels.</source>
-        <translation>小迷宫用时更短。大迷宫则有更多周旋空间，在高关卡中很有帮助。</translation>
+        <translation>小迷宫用时更短。大迷宫则有更多周旋空间，在高难度关卡中很有帮助。</translation>
     </message>
     <message>
         <source>&amp;Start the Fight </source>
@@ -250,7 +262,7 @@ View High Scores - F3</source>
     </message>
     <message>
         <source>Level %2 of 5 begins. %1</source>
-        <translation>第 %2/5 关开始。%1</translation>
+        <translation>第 %2 关（共 5 关）开始。%1</translation>
     </message>
     <message>
         <source>Life lost. %1</source>
@@ -285,7 +297,7 @@ View High Scores - F3</source>
     </message>
     <message>
         <source>You made the Top 10 Scoring List! Enter your name for recording...</source>
-        <translation>你进入了前 10 名！请输入你的名字以便记录...</translation>
+        <translation>你进入了前 10 名！请输入你的名字以便记录……</translation>
     </message>
 </context>
 </TS>

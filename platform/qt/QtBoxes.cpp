@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace zibo {
@@ -26,7 +27,8 @@ namespace {
 
 constexpr int kMostLines = 100;      // lines a box shows; a longer text ends in an ellipsis
 constexpr int kMostLineChars = 1000; // characters of a line looked at
-constexpr int kColumnLetters = 40;   // a column shows this many of the widest letters
+constexpr int kColumnLetters = 40;   // a column (or a row of a wrapped line) holds this many of
+                                     // the widest letters
 constexpr int kTabColumns = 8;       // the narrowest tab stop, in average characters
 
 constexpr char16_t kEllipsis = u'\u2026';
@@ -101,33 +103,39 @@ QString ReadableLine(const QString& line) {
     return columns.join(u' ');
 }
 
-// Draws a box's lines with their tab stops, left to right, one row per line. For a screen
-// reader each line that holds words is a label of its own (with no text to draw, over its row).
+// Draws a box's lines with their tab stops, left to right: a line of one column wraps at the
+// box's width, a table's row stays one row. For a screen reader each line that holds words is a
+// label of its own (with no text to draw, over its rows).
 class TextView : public QWidget {
   public:
     TextView(const BoxText& text, QWidget* parent) : QWidget(parent) {
         const QFontMetrics metrics = fontMetrics();
         rowHeight_ = metrics.lineSpacing();
         QTextOption option;
-        option.setWrapMode(QTextOption::NoWrap);
         option.setTextDirection(Qt::LeftToRight);
         option.setAlignment(Qt::AlignLeft);
         option.setTabStopDistance(text.tabStop);
         qreal widest = 0;
         int y = 0;
+        std::vector<std::pair<int, int>> spans; // each line's first row and its rows' height
         for (const QString& line : text.lines) {
+            const bool wraps = !line.contains(u'\t');
+            option.setWrapMode(wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                     : QTextOption::NoWrap);
             auto layout = std::make_unique<QTextLayout>(line, font());
             layout->setTextOption(option);
             layout->beginLayout();
-            QTextLine row = layout->createLine();
-            if (row.isValid()) {
-                row.setLineWidth(1e6);
+            const int top = y;
+            for (QTextLine row = layout->createLine(); row.isValid(); row = layout->createLine()) {
+                row.setLineWidth(wraps ? text.wrapWidth : 1e6);
                 row.setPosition(QPointF(0, y));
                 widest = std::max(widest, row.naturalTextWidth());
+                y += rowHeight_;
             }
             layout->endLayout();
+            y = std::max(y, top + rowHeight_); // an empty line is a row too
+            spans.emplace_back(top, y - top);
             layouts_.push_back(std::move(layout));
-            y += rowHeight_;
         }
         setFixedSize(static_cast<int>(std::ceil(widest)) + 1, y);
         for (qsizetype i = 0; i < text.lines.size(); ++i) {
@@ -138,7 +146,8 @@ class TextView : public QWidget {
             auto* row = new QLabel(this);
             row->setAccessibleName(readable);
             row->setAttribute(Qt::WA_TransparentForMouseEvents);
-            row->setGeometry(0, static_cast<int>(i) * rowHeight_, width(), rowHeight_);
+            const auto [top, height] = spans[static_cast<std::size_t>(i)];
+            row->setGeometry(0, top, width(), height);
         }
     }
 
@@ -179,7 +188,9 @@ BoxText ShownText(const QString& text, const QFontMetrics& metrics) {
             if (cut && last) {
                 column += kEllipsis;
             }
-            column = metrics.elidedText(column, Qt::ElideRight, columnWidth);
+            if (columns.size() > 1) { // a line of one column wraps instead
+                column = metrics.elidedText(column, Qt::ElideRight, columnWidth);
+            }
             if (i > 0) {
                 row += u'\t';
             }
@@ -197,6 +208,7 @@ BoxText ShownText(const QString& text, const QFontMetrics& metrics) {
         shown.lines.append(QString(kEllipsis)); // more lines than a box shows
     }
     shown.tabStop = std::max<qreal>(kTabColumns * metrics.averageCharWidth(), widestBeforeTab);
+    shown.wrapWidth = columnWidth;
     return shown;
 }
 

@@ -2,12 +2,13 @@
 // The game's modal boxes: a message box with an OK button, and an input box with a text field,
 // OK and Cancel. The buttons carry no icons.
 //
-// A box shows its text line by line as given (lines end with CR LF) and never wraps it. Tabs
-// advance to tab stops set wide enough for every column but a line's last, so the columns of
-// a table line up whatever they hold. Every column is isolated from the writing direction of
-// its neighbours (a right-to-left name stays in its own column and the row reads from the
-// left) and is cut with an ellipsis beyond a sensible width: forty of the widest letters. The
-// box grows with its text up to the screen; beyond that the text scrolls inside it.
+// A box shows its text line by line as given (lines end with CR LF). Tabs advance to tab stops
+// set wide enough for every column but a line's last, so the columns of a table line up
+// whatever they hold. Every column is isolated from the writing direction of its neighbours (a
+// right-to-left name stays in its own column and the row reads from the left). A table's column
+// is cut with an ellipsis beyond a sensible width, forty of the widest letters; a line of one
+// column (a sentence) wraps at that width instead, so that no word of it is lost. The box grows
+// with its text up to the screen; beyond that the text scrolls inside it.
 
 #include <QDialog>
 #include <QString>
@@ -22,9 +23,11 @@ namespace zibo {
 struct BoxText {
     QStringList lines;
     qreal tabStop = 0;
+    qreal wrapWidth = 0; // where a line of one column wraps
 };
 
-// Lays out the text of a box for a font: splits it into lines, cuts and isolates each column.
+// Lays out the text of a box for a font: splits it into lines, cuts a table's columns and
+// isolates each column.
 // However long the text, only what a box can show is looked at.
 BoxText ShownText(const QString& text, const QFontMetrics& metrics);
 

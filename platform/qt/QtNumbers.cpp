@@ -8,6 +8,47 @@
 
 namespace zibo {
 
+namespace {
+
+// The translation of the game's words for the player's language, loaded once from the program's
+// own (translations/*.ts); empty where the words stay English. It needs no application, so the
+// program can say why it cannot start in the player's language too.
+QTranslator& GameTranslation() {
+    static QTranslator* const translation = [] {
+        auto* t = new QTranslator;
+        (void)t->load(QLocale(), QStringLiteral("zibo"), QStringLiteral("_"),
+                      QStringLiteral(":/translations"));
+        return t;
+    }();
+    return *translation;
+}
+
+// The locale the user writes numbers in, as the environment names it. (The toolkit's system
+// locale takes its language from LANGUAGE, its numbers from LC_NUMERIC.)
+QLocale UsersNumbers() {
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const QString name = qEnvironmentVariable(variable);
+        if (!name.isEmpty()) {
+            return QLocale(name.section(u'.', 0, 0).section(u'@', 0, 0));
+        }
+    }
+    return QLocale::c();
+}
+
+// The locale whose way of writing numbers the game follows: the user's where the game is shown
+// in the user's language (Swiss German keeps its own separator), and otherwise that of the
+// language the game is shown in: an Arabic desktop sees the English game write 1,234,567, not
+// 1٬234٬567.
+QLocale NumbersLocale() {
+    const QLocale user = UsersNumbers();
+    const QTranslator& translation = GameTranslation();
+    const QLocale shown = translation.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                : QLocale(translation.language());
+    return user.language() == shown.language() ? user : shown;
+}
+
+} // namespace
+
 QtNumbers::QtNumbers() : random_(std::random_device{}()) {}
 
 void QtNumbers::Randomize() {
@@ -21,25 +62,28 @@ float QtNumbers::Rnd() {
 }
 
 std::string QtNumbers::FormatNumber(std::int64_t value) {
-    // "###,###,###,##0": groups of three with the user's thousands separator, whatever the
-    // locale's own grouping rules would do with short numbers.
-    return GroupThousands(value, QLocale::system().groupSeparator().toStdString());
+    // "###,###,###,##0": groups of three with the thousands separator of the language the game
+    // is shown in, whatever the locale's own grouping rules would do with short numbers.
+    return GroupThousands(value, NumbersLocale().groupSeparator().toStdString());
 }
 
 std::string QtNumbers::Translate(const char* context, const char* source) {
     return QCoreApplication::translate(context, source).toStdString();
 }
 
+QString TranslateEarly(const char* context, const char* source) {
+    const QString translated = GameTranslation().translate(context, source);
+    return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+}
+
 void InstallTranslations() {
     // The game's own are built into the program (translations/*.ts); Qt's, for the menus of its
     // text fields, come with Qt. Each is installed only when it has the player's language.
-    const QLocale locale;
-    auto* game = new QTranslator(QCoreApplication::instance());
-    if (game->load(locale, QStringLiteral("zibo"), QStringLiteral("_"),
-                   QStringLiteral(":/translations"))) {
-        QCoreApplication::installTranslator(game);
+    QTranslator& game = GameTranslation();
+    if (!game.isEmpty()) {
+        QCoreApplication::installTranslator(&game);
         auto* qt = new QTranslator(QCoreApplication::instance());
-        if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+        if (qt->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(qt);
         }

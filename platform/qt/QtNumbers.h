@@ -1,6 +1,7 @@
 #pragma once
 // Random numbers, the user's way of writing numbers and the translations of the game's words.
 
+#include <QString>
 #include <random>
 
 #include "platform/Platform.h"
@@ -13,7 +14,8 @@ class QtNumbers final : public Numbers {
     // Seeds the generator from the clock.
     void Randomize() override;
     float Rnd() override;
-    // Groups of three with the user's thousands separator.
+    // Groups of three with the thousands separator of the language the game is shown in (the
+    // user's own where that is the user's language).
     std::string FormatNumber(std::int64_t value) override;
     // Through the translators the program installed at its start (InstallTranslations).
     std::string Translate(const char* context, const char* source) override;
@@ -26,5 +28,10 @@ class QtNumbers final : public Numbers {
 // language as Qt reads it from the environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). English,
 // or a language the game has no translation for, installs nothing: the words stay English.
 void InstallTranslations();
+
+// The game's words in the player's language (the translation InstallTranslations installs) before
+// there is an application to install a translation in: what the program says when it cannot
+// open a display.
+QString TranslateEarly(const char* context, const char* source);
 
 } // namespace zibo

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -96,6 +97,30 @@ TEST(BoxTextTest, AFloodOfLinesIsCut) {
     const BoxText shown = ShownText(text, Metrics());
     EXPECT_LE(shown.lines.size(), 101);
     EXPECT_EQ(shown.lines.last(), QString(kEllipsis));
+}
+
+TEST(BoxTextTest, ASentenceWiderThanTheBoxWrapsWholeAndATableRowDoesNot) {
+    const QString sentence =
+        QStringLiteral("You made the Top 10 Scoring List! ").repeated(6) + QStringLiteral("End");
+    const QString row = QStringLiteral("1.\t\t100\t\t") + QString(60, QLatin1Char('W'));
+    const BoxText shown = ShownText(sentence + "\r\n" + row, Metrics());
+    ASSERT_EQ(shown.lines.size(), 2);
+    EXPECT_EQ(shown.lines[0], Isolated(sentence));   // whole, to be wrapped where it is drawn
+    EXPECT_TRUE(shown.lines[1].contains(kEllipsis)); // a name in a table is cut
+    EXPECT_EQ(shown.wrapWidth, 40 * Metrics().horizontalAdvance(QLatin1Char('W')));
+
+    // In the box the sentence takes several rows, no wider than the wrap, and a screen reader
+    // reads it whole.
+    GameBox box(nullptr, QStringLiteral("Zibo"), sentence, true);
+    QStringList read;
+    int tallest = 0;
+    for (const QLabel* label : box.findChildren<QLabel*>()) {
+        read.append(label->accessibleName());
+        tallest = std::max(tallest, label->height());
+        EXPECT_LE(label->width(), shown.wrapWidth + 1);
+    }
+    EXPECT_EQ(read, QStringList{sentence});
+    EXPECT_GE(tallest, 3 * Metrics().lineSpacing());
 }
 
 // Opens a box through the platform and reports the box's frame once it shows, then closes it.

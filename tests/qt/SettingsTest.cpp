@@ -944,19 +944,26 @@ TEST_F(SettingsTest, AProgramKilledWhileSavingLeavesAWholeTable) {
               QStringList{"Zibo.conf"});
 }
 
-TEST_F(SettingsTest, NumbersUseTheUsersThousandsSeparator) {
+// Numbers are written the way of the language the game is shown in: the user's own separator
+// where that is the user's language, the language's where the game has no translation for the
+// user's (an Arabic desktop sees the English game) or LANGUAGE asks for another.
+TEST_F(SettingsTest, NumbersFollowTheLanguageTheGameIsShownIn) {
     struct Case {
         const char* locale;
         const char* separator;
+        const char* language = "";
     };
     for (const Case c : {Case{"C", ","},
                          {"en_US.UTF-8", ","},
                          {"de_DE.UTF-8", "."},
                          {"fr_FR.UTF-8", "\xE2\x80\xAF"},
-                         {"de_CH.UTF-8", "\xE2\x80\x99"}}) {
+                         {"de_CH.UTF-8", "\xE2\x80\x99"},
+                         {"ar_EG.UTF-8", ","},
+                         {"ru_RU.UTF-8", ".", "de"}}) {
         QProcessEnvironment env;
         env.insert("LC_ALL", c.locale);
         env.insert("LANG", c.locale);
+        env.insert("LANGUAGE", c.language);
         env.insert("ZIBO_SEPARATOR", QString::fromUtf8(c.separator));
         const ChildResult child = RunChild("FormatNumbers", env);
         EXPECT_EQ(child.exitCode, 0) << c.locale << "\n" << child.output.toStdString();

@@ -18,7 +18,9 @@ START_CAPTION = f"Zibo v1.0{GAP}Lives: 3{GAP}Level 1 of 5{GAP}Score: 0"
 NOT_THERE = "no display was found; start the game from a desktop session"
 NOT_RUNNING = "no display could be opened at DISPLAY="
 DEPTH = "the display's colour depth of 8 bits is not supported"
-DEPTH_GERMAN = "Die Farbtiefe des Bildschirms von 8 Bit wird nicht unterstützt"
+DEPTH_GERMAN = "die Farbtiefe des Bildschirms von 8 Bit wird nicht unterstützt"
+NOT_THERE_RUSSIAN = "экран не найден; запустите игру из сеанса рабочего стола"
+NOT_RUNNING_FRENCH = "impossible d’ouvrir l’écran DISPLAY=:9"
 
 # (what, the depth of the X server the program runs on or None for none, DISPLAY where there
 # is no server: unset or one nobody answers to, the player's language, what the program says:
@@ -26,6 +28,9 @@ DEPTH_GERMAN = "Die Farbtiefe des Bildschirms von 8 Bit wird nicht unterstützt"
 CASES = [
     ("no display", None, None, None, NOT_THERE),
     ("a display that does not run", None, "unused", None, NOT_RUNNING),
+    # The player's language is read before any display is opened.
+    ("no display, in Russian", None, None, "ru_RU.UTF-8", NOT_THERE_RUSSIAN),
+    ("a display that does not run, in French", None, "unused", "fr_FR.UTF-8", NOT_RUNNING_FRENCH),
     ("8-bit colour", 8, None, None, DEPTH),
     ("8-bit colour, in German", 8, None, "de_DE.UTF-8", DEPTH_GERMAN),
     ("16-bit colour", 16, None, None, None),
@@ -87,6 +92,8 @@ def test_displays(program):
                     env.update(XDG_RUNTIME_DIR=tmp, XDG_CONFIG_HOME=tmp)
                     if display == "unused":
                         env["DISPLAY"] = unused_display()
+                    if language is not None:
+                        env.update(LANG=language, LC_ALL=language, LANGUAGE="")
                     refused(program, env, sentence)
                 continue
             with harness.Display(width=1024, height=768, depth=depth) as d:

@@ -1,7 +1,9 @@
 """The game in the player's language, in a real X window: in German and in Russian the
 options panel, the help box, the top-10 box and the caption's words are translated and every
-text stays inside its control, and a screen reader hears the panel's names and the game's news
-in the language too; in the C and en_US locales every text is the English one.
+text stays inside its control, the start button's access key is the language's (Alt+K, Alt+Н
+on a Russian keyboard), and a screen reader hears the panel's names and the game's news
+in the language too; in the C and en_US locales every text is the English one, and so under a
+locale the game has no translation for (Arabic), its numbers written the English way.
 
 A screen reader's view is read with pyatspi, a Debian package for the system's python: under
 any other interpreter the script runs itself again there."""
@@ -25,6 +27,7 @@ LOCALES = {
     "en_US": dict(UNSET, LANG="en_US.UTF-8"),
     "de": dict(UNSET, LANG="de_DE.UTF-8"),
     "ru": dict(UNSET, LANG="C.UTF-8", LC_ALL="ru_RU.UTF-8", LANGUAGE="ru"),
+    "ar": dict(UNSET, LANG="ar_EG.UTF-8"),
 }
 
 # What each language shows in the caption and as the top-10 box's title.
@@ -33,9 +36,10 @@ CAPTIONS = {
     "en_US": ENGLISH_CAPTION,
     "de": f"Zibo v1.0{GAP}Leben: 3{GAP}Level 1 von 5{GAP}Punkte: 0",
     "ru": f"Zibo v1.0{GAP}Жизни: 3{GAP}Уровень 1 из 5{GAP}Очки: 0",
+    "ar": ENGLISH_CAPTION,
 }
 TOP10_TITLES = {"C": "Top 10 Scores", "en_US": "Top 10 Scores", "de": "Top-10-Bestenliste",
-                "ru": "Топ-10 рекордов"}
+                "ru": "Топ-10 рекордов", "ar": "Top 10 Scores"}
 
 # The panel's texts, each within its control, and the ones whose words are translated (the
 # title and version are a name).
@@ -45,6 +49,9 @@ TEXTS = ["Label1", "Label9", "Label11", "Label3", "Label10", "optMazeSize(0)", "
 # would not show at all).
 WRAPPED = {"Label10": 4, "Label2": 2, "lblGamepads": 2}
 TRANSLATED = [name for name in TEXTS if name != "Label1"] + ["Combo1", "pbOK"]
+# The start button's access key where the test starts the game with it (elsewhere it clicks):
+# the letter the language's label underlines, on that language's keyboard.
+ACCESS_KEYS = {"de": (("de",), "alt+k"), "ru": (("ru",), "alt+Cyrillic_en")}
 SCORES = [(1234567 - i * 1000, name) for i, name in enumerate(
     ["Ann", "Bob", "Cy", "Di", "Ed", "Flo", "Gus", "Hal", "Ida", "Jo"])]
 
@@ -128,7 +135,13 @@ def visit(d, program, env, tag):
     seen["help"] = shot.region(x, y, w, h)
     d.answer_box(box, "Return")
 
-    d.click(*harness.START_BUTTON)
+    if tag in ACCESS_KEYS:
+        layout, keys = ACCESS_KEYS[tag]
+        d.run("setxkbmap", *layout)
+        d.focus()
+        d.key(keys)
+    else:
+        d.click(*harness.START_BUTTON)
     seen["caption"] = d.wait_for(lambda: d.caption() == CAPTIONS[tag] and d.caption(), 10,
                                  f"the caption {CAPTIONS[tag]!r}", fail=False) or d.caption()
     d.focus()
@@ -156,12 +169,15 @@ def test_every_text_in_the_players_language(program):
         if what["cut off"]:
             problems.append(f"{tag}: texts cut off at their control's edge: {what['cut off']}")
     english = seen["C"]
-    # English is English whichever English locale: the same words in the same places.
-    for name in TRANSLATED + TEXTS:
-        if seen["en_US"]["panel"][name] != english["panel"][name]:
-            problems.append(f"en_US: {name} differs from the C locale's")
-    if seen["en_US"]["help"] != english["help"]:
-        problems.append("en_US: the help box differs from the C locale's")
+    # English is English whichever English locale, and wherever the game has no translation:
+    # the same words in the same places, the scores grouped the English way (1,234,567).
+    for tag in ("en_US", "ar"):
+        for name in TRANSLATED + TEXTS:
+            if seen[tag]["panel"][name] != english["panel"][name]:
+                problems.append(f"{tag}: {name} differs from the C locale's")
+        for box in ("help", "top10"):
+            if seen[tag][box] != english[box]:
+                problems.append(f"{tag}: the {box} box differs from the C locale's")
     # Every other language has words of its own everywhere but in the title.
     for tag in ("de", "ru"):
         if seen[tag]["panel"]["Label1"] != english["panel"]["Label1"]:
@@ -181,7 +197,7 @@ def test_every_text_in_the_players_language(program):
 # as a game begins (with the status).
 HEARD = {
     "de": {"panel": "Spieloptionen",
-           "push button": ["Gewählten Titel abspielen", "Musik anhalten", "Hilfe"],
+           "push button": ["Gewählten Titel abspielen", "Musik stoppen", "Hilfe"],
            "image": ["Dex Rattigan im Scheinwerferlicht auf der Bühne, mit E-Gitarre",
                      "Plakat: Dex Rattigan in großen Buchstaben, mit E-Gitarre und Verstärker"],
            "news": "Level 1 von 5 beginnt. Leben: 3, Level 1 von 5, Punkte: 0"},
