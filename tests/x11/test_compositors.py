@@ -1,0 +1,94 @@
+"""The real program as a native Wayland client of the compositors players use: sway, which tiles
+the game window (gives it the whole output, a size the game cannot change), and GNOME's mutter.
+Each goes through the panel, a game, a pause, the help box and Escape; the maze must be shown
+whole, every pixel of it exactly the game's (opaque: not tinted by the background behind the
+window), where the compositor puts it, and in the middle of a window it was not sized for."""
+
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(__file__))
+import compositors  # noqa: E402
+import harness  # noqa: E402
+from test_wayland import BOX_FACE, GREY, SMALL_MAZE, WALL, count, maze_origin  # noqa: E402
+
+CORNERS = [(1, 1), (SMALL_MAZE[0], 1), (1, SMALL_MAZE[1]), (SMALL_MAZE[0], SMALL_MAZE[1])]
+
+
+def wrong_corners(shot, origin, corners=CORNERS):
+    """The corner cells of the maze that do not show the wall tile pixel for pixel."""
+    x, y = origin
+    return [(col, row) for col, row in corners
+            if shot.region(x + (col - 1) * harness.CELL, y + (row - 1) * harness.CELL,
+                           harness.CELL, harness.CELL) != WALL]
+
+
+def play(d, program, tiled):
+    d.start(program)
+    d.wait_for(lambda: count(d.output_shot("panel"), GREY) > 50000, 20, "the options panel")
+
+    looks = []
+
+    def whole():
+        looks.append(d.output_shot("game"))
+        origin = maze_origin(looks[-1])
+        return origin if origin and not wrong_corners(looks[-1], origin) else None
+    # A compositor's virtual keyboard may lose the first key it types as it comes up: the
+    # start key goes again if the game has not come.
+    for _ in range(3):
+        d.key("alt+s")
+        origin = d.wait_for(whole, 10, "the whole maze, its walls exact", fail=False)
+        if origin:
+            break
+    assert origin, "no whole maze with exact walls; the program said:\n" + d.output()
+    x, y = origin
+    width, height = SMALL_MAZE[0] * harness.CELL, SMALL_MAZE[1] * harness.CELL
+    if tiled:
+        # In the middle of the whole output's width that the compositor gave the window.
+        right = looks[-1].width - (x + width)
+        assert abs(x - right) <= 12, (x, right)
+
+    def maze():
+        return d.output_shot("maze").region(x, y, width, height)
+
+    def moving():
+        first = maze()
+        time.sleep(0.3)  # a deliberate interval between two looks
+        return maze() != first
+
+    def standing_still():
+        first = maze()
+        time.sleep(0.5)
+        return maze() == first
+
+    d.wait_for(moving, 15, "the ghosts to move")  # after the start cue
+    d.key("p")
+    d.wait_for(standing_still, 10, "the game to pause")
+    faces = count(d.output_shot("before_help"), BOX_FACE)
+    d.key("F1")
+    help_shot = d.wait_for(lambda: (lambda s: s if count(s, BOX_FACE) > faces + 10000 else None)(
+        d.output_shot("help")), 10, "the help box")
+    # The maze stays where it was, whole, beside the box (the box covers its middle).
+    assert maze_origin(help_shot) == origin, (maze_origin(help_shot), origin)
+    d.key("Return")
+    d.wait_for(lambda: count(d.output_shot("help_closed"), BOX_FACE) < faces + 1000, 10,
+               "the help box to close")
+    d.wait_for(lambda: not wrong_corners(d.output_shot("after_help"), origin), 10,
+               "the maze whole where it was")
+    d.key("Escape")
+    assert d.wait_exit() == 0, d.output()
+
+
+def test_sway_tiled(program):
+    with compositors.Sway() as d:
+        play(d, program, tiled=True)
+
+
+def test_mutter(program):
+    with compositors.Mutter() as d:
+        play(d, program, tiled=False)
+
+
+if __name__ == "__main__":
+    harness.run_checks([test_sway_tiled, test_mutter])
