@@ -7,7 +7,8 @@ each (Qt's wayland platform, no X display to fall back on):
 - mutter nested in an Xvfb window, on a private session bus: xdotool's keys go to mutter's X
   window and the screenshots are of that window, as with weston (weston.py).
 
-Both keep a background of a colour the game never shows, so that a see-through pixel shows."""
+sway's background is magenta, a colour the game never shows, so that a see-through pixel
+shows; on mutter a see-through window shows whatever was there before."""
 
 import os
 import pwd

@@ -13,6 +13,7 @@ import compositors  # noqa: E402
 import harness  # noqa: E402
 from test_wayland import BOX_FACE, GREY, SMALL_MAZE, WALL, count, maze_origin  # noqa: E402
 
+WALL_GREEN = (62, 176, 73)  # the commonest colour of the wall tile
 CORNERS = [(1, 1), (SMALL_MAZE[0], 1), (1, SMALL_MAZE[1]), (SMALL_MAZE[0], SMALL_MAZE[1])]
 
 
@@ -24,7 +25,32 @@ def wrong_corners(shot, origin, corners=CORNERS):
                            harness.CELL, harness.CELL) != WALL]
 
 
-def play(d, program, tiled):
+def maze_bounds(shot):
+    """The left, top, right and bottom of where the maze's walls show (their commonest
+    colour), however large the maze is drawn, or None."""
+    colour = bytes(WALL_GREEN)
+    left = top = right = bottom = None
+    for y in range(shot.height):
+        row = shot.region(0, y, shot.width, 1)[0]
+        first = row.find(colour)
+        while first >= 0 and first % 3:
+            first = row.find(colour, first + 1)
+        if first < 0:
+            continue
+        last = row.rfind(colour)
+        while last % 3:
+            last = row.rfind(colour, 0, last + 2)
+        top = y if top is None else top
+        bottom = y
+        left = first // 3 if left is None else min(left, first // 3)
+        right = last // 3 if right is None else max(right, last // 3)
+    return None if top is None else (left, top, right, bottom)
+
+
+def play(d, program, kind):
+    """kind: "tiled" (the compositor gives the window the output), "floating" (it gives the
+    window back the size it first had while a box is up) or "placed"."""
+    tiled = kind == "tiled"
     d.start(program)
     d.wait_for(lambda: count(d.output_shot("panel"), GREY) > 50000, 20, "the options panel")
 
@@ -69,8 +95,14 @@ def play(d, program, tiled):
     d.key("F1")
     help_shot = d.wait_for(lambda: (lambda s: s if count(s, BOX_FACE) > faces + 10000 else None)(
         d.output_shot("help")), 10, "the help box")
-    # The maze stays where it was, whole, beside the box (the box covers its middle).
-    assert maze_origin(help_shot) == origin, (maze_origin(help_shot), origin)
+    if kind == "floating":
+        # In a window smaller than the maze, the maze is drawn smaller, whole.
+        left, top, right, bottom = maze_bounds(help_shot)
+        aspect = (right - left + 1) / (bottom - top + 1)
+        assert abs(aspect - width / height) < 0.03, (left, top, right, bottom)
+    else:
+        # The maze stays where it was, whole, beside the box (the box covers its middle).
+        assert maze_origin(help_shot) == origin, (maze_origin(help_shot), origin)
     d.key("Return")
     d.wait_for(lambda: count(d.output_shot("help_closed"), BOX_FACE) < faces + 1000, 10,
                "the help box to close")
@@ -82,13 +114,18 @@ def play(d, program, tiled):
 
 def test_sway_tiled(program):
     with compositors.Sway() as d:
-        play(d, program, tiled=True)
+        play(d, program, "tiled")
+
+
+def test_sway_floating(program):
+    with compositors.Sway(size=(1280, 1024), floating=True) as d:
+        play(d, program, "floating")
 
 
 def test_mutter(program):
     with compositors.Mutter() as d:
-        play(d, program, tiled=False)
+        play(d, program, "placed")
 
 
 if __name__ == "__main__":
-    harness.run_checks([test_sway_tiled, test_mutter])
+    harness.run_checks([test_sway_tiled, test_sway_floating, test_mutter])
