@@ -126,12 +126,14 @@ def _desktop_user():
 
 
 class Sway(_Desktop):
-    """sway on wlroots' headless back end, one output of the given size. floating=True floats
-    every window (as many set it up); otherwise the game window is tiled: given the output."""
+    """sway on wlroots' headless back end, one output of the given size in pixels and scale.
+    floating=True floats every window (as many set it up); otherwise the game window is
+    tiled: given the output."""
 
-    def __init__(self, size=(1024, 768), floating=False):
+    def __init__(self, size=(1024, 768), floating=False, scale=1):
         super().__init__()
         self.size = size
+        self.scale = scale
         self.sway = None
         try:
             self._start(floating)
@@ -146,7 +148,7 @@ class Sway(_Desktop):
         config = os.path.join(self.tmp, "sway.conf")
         with open(config, "w") as f:
             f.write("output * bg #%02x%02x%02x solid_color\n" % BACKGROUND)
-            f.write("output HEADLESS-1 resolution %dx%d\n" % self.size)
+            f.write("output HEADLESS-1 resolution %dx%d scale %d\n" % (*self.size, self.scale))
             if floating:
                 f.write('for_window [app_id=".*"] floating enable\n')
         os.chmod(config, 0o644)

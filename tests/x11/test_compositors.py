@@ -11,10 +11,24 @@ import time
 sys.path.insert(0, os.path.dirname(__file__))
 import compositors  # noqa: E402
 import harness  # noqa: E402
-from test_wayland import BOX_FACE, GREY, SMALL_MAZE, WALL, count, maze_origin  # noqa: E402
+from test_wayland import BOX_FACE, GREY, SMALL_MAZE, WALL, count  # noqa: E402
 
 WALL_GREEN = (62, 176, 73)  # the commonest colour of the wall tile
 CORNERS = [(1, 1), (SMALL_MAZE[0], 1), (1, SMALL_MAZE[1]), (SMALL_MAZE[0], SMALL_MAZE[1])]
+
+
+def maze_origin(shot, wall=WALL):
+    """The top-left corner of the maze (its first wall tile, as drawn) on the output, or
+    None."""
+    size = len(wall)
+    for y in range(shot.height - size):
+        row = shot.region(0, y, shot.width, 1)[0]
+        x = row.find(wall[0])
+        while x >= 0:
+            if x % 3 == 0 and shot.region(x // 3, y, size, size) == wall:
+                return x // 3, y
+            x = row.find(wall[0], x + 1)
+    return None
 
 
 def wrong_corners(shot, origin, corners=CORNERS):
@@ -122,10 +136,45 @@ def test_sway_floating(program):
         play(d, program, "floating")
 
 
+def test_sway_scaled(program):
+    """On an output of scale 2 the maze is sharp: each of its pixels two by two."""
+    wall = [bytes(b for i in range(0, len(row), 3) for b in row[i:i + 3] * 2)
+            for row in WALL for _ in range(2)]
+    with compositors.Sway(size=(2560, 1600), scale=2) as d:
+        d.start(program)
+        d.wait_for(lambda: count(d.output_shot("panel"), GREY) > 4 * 50000, 20, "the panel")
+
+        def whole():
+            shot = d.output_shot("game_scaled")
+            origin = maze_origin(shot, wall)
+            if not origin:
+                return None
+            x, y = origin
+            far = shot.region(x + (SMALL_MAZE[0] - 1) * 64, y + (SMALL_MAZE[1] - 1) * 64, 64, 64)
+            return origin if far == wall else None
+        for _ in range(3):
+            d.key("alt+s")
+            origin = d.wait_for(whole, 10, "the whole maze, its walls sharp", fail=False)
+            if origin:
+                break
+        else:
+            raise AssertionError("no whole maze with sharp walls; the program said:\n"
+                                 + d.output())
+
+        def moving():
+            first = d.output_shot("maze_scaled").region(*origin, SMALL_MAZE[0] * 64, 64 * 9)
+            time.sleep(0.3)  # a deliberate interval between two looks
+            return d.output_shot("maze_scaled").region(*origin, SMALL_MAZE[0] * 64, 64 * 9) \
+                != first
+        d.wait_for(moving, 15, "the ghosts to move")  # after the start cue
+        d.key("Escape")
+        assert d.wait_exit() == 0, d.output()
+
+
 def test_mutter(program):
     with compositors.Mutter() as d:
         play(d, program, "placed")
 
 
 if __name__ == "__main__":
-    harness.run_checks([test_sway_tiled, test_sway_floating, test_mutter])
+    harness.run_checks([test_sway_tiled, test_sway_floating, test_sway_scaled, test_mutter])
