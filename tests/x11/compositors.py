@@ -120,9 +120,13 @@ def _desktop_user():
     try:
         return pwd.getpwnam(DESKTOP_USER)
     except KeyError:
-        subprocess.run(["useradd", "--system", "--no-create-home", "--shell",
-                        "/usr/sbin/nologin", DESKTOP_USER], check=True, capture_output=True)
-        return pwd.getpwnam(DESKTOP_USER)
+        # (Another test run may make it at the same moment: then it is there all the same.)
+        made = subprocess.run(["useradd", "--system", "--no-create-home", "--shell",
+                               "/usr/sbin/nologin", DESKTOP_USER], capture_output=True, text=True)
+        try:
+            return pwd.getpwnam(DESKTOP_USER)
+        except KeyError:
+            raise AssertionError("cannot make the user sway runs as: " + made.stderr)
 
 
 class Sway(_Desktop):
