@@ -390,7 +390,7 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
 
 // The playfield is as large as the window's first client area (the options panel) and every
 // client area the game has asked for (the maze). The user's resizing neither crops nor grows
-// it: the window shows what fits and the background beyond.
+// it: the window shows the part the game asked for whole (see the paint handler).
 void QtPlatform::GrowPlayfield(int width, int height) {
     const int w = std::max(width, playfield_.Width());
     const int h = std::max(height, playfield_.Height());

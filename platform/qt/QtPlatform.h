@@ -24,8 +24,8 @@
 #include "platform/qt/QtStore.h"
 
 class QDialog;
-class QScreen;
 class QKeyEvent;
+class QScreen;
 class QStatusBar;
 
 namespace zibo {
