@@ -13,6 +13,8 @@ packages=(
   lintian appstream groff-base  # the install test checks the package, metadata and manual page
   gdb  # the soak test prints the threads of a program that stopped answering
   qt6-wayland weston  # the game on Wayland, and its test under weston
+  sway grim wtype mutter dbus-daemon  # its tests on sway (headless) and on mutter (nested)
+  x11-xserver-utils  # xrdb and xrandr: a scaled X desktop and two monitors in the screens test
   x11-xkb-utils libxkbcommon-dev libx11-dev  # keyboard layouts: setxkbmap, the X keymap, its test
   at-spi2-core dbus-x11 python3-pyatspi  # what a screen reader reads, in the accessibility test
   qt6-l10n-tools qt6-translations-l10n locales  # translations: lupdate, lrelease, Qt's own, locales

@@ -209,27 +209,60 @@ bool QtGameWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-// Whatever the window's size, it shows the playfield from its top-left corner and the
-// background beyond it.
+// The window shows the part of the playfield the game sized it for. At that size it fills the
+// window from its top-left corner; at a size the window system imposes and the game cannot
+// change (a tiling or kiosk compositor), it is drawn whole, centred, and scaled down where the
+// window is smaller; the background is shown around it. Pixels are copied unsmoothed at any
+// device pixel ratio, and every pixel shown is opaque: the playfield keeps 0x00RRGGBB, which
+// a compositor that honours alpha would show as see-through, so the blocks painted are first
+// copied with their alpha set.
 void QtGameWindow::paintEvent(QPaintEvent* event) {
     const Image& pixels = platform_.playfield_.Drawn();
-    const QRect playfield(0, 0, pixels.width, pixels.height);
     const Colour background = platform_.background_;
     const QColor beyond(RedOf(background), GreenOf(background), BlueOf(background));
+    const QtPlatform::Placement place = platform_.Place();
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QImage frame =
-        playfield.isEmpty()
-            ? QImage()
-            : QImage(reinterpret_cast<const uchar*>(pixels.pixels.data()), pixels.width,
-                     pixels.height, pixels.width * 4, QImage::Format_RGB32);
-    for (const QRect& block : event->region()) {
-        const QRect inside = block & playfield;
-        if (!inside.isEmpty()) {
-            painter.drawImage(inside.topLeft(), frame, inside);
+    if (shown_.size() != QSize(pixels.width, pixels.height)) {
+        shown_ = pixels.width > 0 && pixels.height > 0
+                     ? QImage(pixels.width, pixels.height, QImage::Format_RGB32)
+                     : QImage();
+    }
+    if (shown_.isNull() || place.source.isEmpty()) {
+        for (const QRect& block : event->region()) {
+            painter.fillRect(block, beyond);
         }
-        for (const QRect& outside : QRegion(block).subtracted(playfield)) {
+        return;
+    }
+    if (place.target.size() != place.source.size()) {
+        // Scaled down as a whole: rare, and never while the game has its own size.
+        CopyOpaque(pixels, place.source);
+        painter.drawImage(QRectF(place.target), shown_, QRectF(place.source));
+        for (const QRect& outside : event->region().subtracted(place.target)) {
             painter.fillRect(outside, beyond);
+        }
+        return;
+    }
+    const QPoint offset = place.target.topLeft() - place.source.topLeft();
+    for (const QRect& block : event->region()) {
+        const QRect inside = block.translated(-offset) & place.source;
+        if (!inside.isEmpty()) {
+            CopyOpaque(pixels, inside);
+            painter.drawImage(inside.topLeft() + offset, shown_, inside);
+        }
+        for (const QRect& outside : QRegion(block).subtracted(place.target)) {
+            painter.fillRect(outside, beyond);
+        }
+    }
+}
+
+void QtGameWindow::CopyOpaque(const Image& pixels, const QRect& block) {
+    for (int y = block.top(); y <= block.bottom(); ++y) {
+        const Colour* from =
+            &pixels.pixels[static_cast<std::size_t>(y) * pixels.width + block.left()];
+        auto* to = reinterpret_cast<QRgb*>(shown_.scanLine(y)) + block.left();
+        for (int x = 0; x < block.width(); ++x) {
+            to[x] = from[x] | 0xFF000000U;
         }
     }
 }
@@ -357,7 +390,7 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
 
 // The playfield is as large as the window's first client area (the options panel) and every
 // client area the game has asked for (the maze). The user's resizing neither crops nor grows
-// it: the window shows what fits and the background beyond.
+// it: the window shows the part the game asked for whole (see the paint handler).
 void QtPlatform::GrowPlayfield(int width, int height) {
     const int w = std::max(width, playfield_.Width());
     const int h = std::max(height, playfield_.Height());
@@ -454,9 +487,32 @@ void QtPlatform::Held(bool held) {
         return;
     }
     Present();
-    if (!closed_) {
+    // The window system shows the playfield's pixels one for one from the window's corner:
+    // right only where the window shows them so.
+    const Placement place = Place();
+    if (!closed_ && window_->devicePixelRatioF() == 1.0 && place.target == place.source &&
+        place.target == window_->rect()) {
         ShowHeldPicture(*window_, playfield_.Drawn());
     }
+}
+
+QtPlatform::Placement QtPlatform::Place() const {
+    const QRect playfield(0, 0, playfield_.Width(), playfield_.Height());
+    if (!wanted_.isValid()) {
+        return {playfield, playfield}; // nothing asked for yet: from the corner, as it is
+    }
+    const QSize content = wanted_.boundedTo(playfield.size());
+    const QSize window = window_->size();
+    if (content.isEmpty() || window.isEmpty()) {
+        return {QRect(QPoint(0, 0), content), QRect(QPoint(0, 0), content)};
+    }
+    QSize shown = content;
+    if (window.width() < content.width() || window.height() < content.height()) {
+        shown = content.scaled(window, Qt::KeepAspectRatio);
+    }
+    const QPoint corner((window.width() - shown.width()) / 2,
+                        (window.height() - shown.height()) / 2);
+    return {QRect(QPoint(0, 0), content), QRect(corner, shown)};
 }
 
 void QtPlatform::ClearPlayfield(Colour background) {
@@ -467,12 +523,16 @@ void QtPlatform::ClearPlayfield(Colour background) {
 void QtPlatform::Present() {
     // Only the blocks drawn since the last present are put on the screen, in one repaint.
     if (!closed_) {
-        if (playfield_.AllChanged()) {
-            window_->repaint();
+        const Placement place = Place();
+        if (playfield_.AllChanged() || place.target.size() != place.source.size()) {
+            if (playfield_.AllChanged() || !playfield_.Changes().empty()) {
+                window_->repaint();
+            }
         } else if (!playfield_.Changes().empty()) {
+            const QPoint offset = place.target.topLeft() - place.source.topLeft();
             QRegion region;
             for (const Surface::Block& b : playfield_.Changes()) {
-                region += QRect(b.x, b.y, b.w, b.h);
+                region += QRect(b.x, b.y, b.w, b.h).translated(offset);
             }
             window_->repaint(region);
         }
@@ -580,7 +640,10 @@ QMargins QtPlatform::Frame() const {
 }
 
 TwipRect QtPlatform::WindowRect() const {
-    const QRect frame = window_->geometry().marginsAdded(Frame());
+    // Counted from the monitor's corner, as MoveWindow places it.
+    const QScreen* screen = Monitor();
+    const QPoint origin = screen != nullptr ? screen->geometry().topLeft() : QPoint(0, 0);
+    const QRect frame = window_->geometry().marginsAdded(Frame()).translated(-origin);
     return {frame.left() * TwipsPerPixelX(), frame.top() * TwipsPerPixelY(),
             frame.width() * TwipsPerPixelX(), frame.height() * TwipsPerPixelY()};
 }
@@ -599,6 +662,9 @@ void QtPlatform::SetWindowSize(double widthTwips, double heightTwips) {
     const int clientW = static_cast<int>(std::lround(widthTwips / TwipsPerPixelX())) - frameW;
     const int clientH = static_cast<int>(std::lround(heightTwips / TwipsPerPixelY())) - frameH;
     GrowPlayfield(clientW, clientH);
+    if (clientW > 0 && clientH > 0) {
+        wanted_ = QSize(clientW, clientH);
+    }
     if (clientW > 0 && clientH > 0 &&
         (clientW != window_->width() || clientH != window_->height())) {
         window_->resize(clientW, clientH);
@@ -610,11 +676,16 @@ bool QtPlatform::MoveWindow(double leftTwips, double topTwips) {
         return false;
     }
     // The client area is placed: the frame around it is the one above, not the toolkit's.
+    // Places count from the corner of the monitor the screen's size is taken from, so that a
+    // window centred by them is centred on that monitor.
     const QMargins frame = Frame();
-    window_->setGeometry(
-        QRect(QPoint(static_cast<int>(std::lround(leftTwips / TwipsPerPixelX())) + frame.left(),
-                     static_cast<int>(std::lround(topTwips / TwipsPerPixelY())) + frame.top()),
-              window_->size()));
+    const QScreen* screen = Monitor();
+    const QPoint origin = screen != nullptr ? screen->geometry().topLeft() : QPoint(0, 0);
+    window_->setGeometry(QRect(
+        origin + QPoint(static_cast<int>(std::lround(leftTwips / TwipsPerPixelX())) + frame.left(),
+                        static_cast<int>(std::lround(topTwips / TwipsPerPixelY())) + frame.top()),
+        window_->size()));
+    placed_ = true;
     return true;
 }
 
@@ -628,13 +699,20 @@ double QtPlatform::FrameHeightTwips() const {
     return (frame.top() + frame.bottom()) * TwipsPerPixelY();
 }
 
+const QScreen* QtPlatform::Monitor() const {
+    // Until the game has placed the window, wherever the window system put it first does not
+    // count: the game takes the primary monitor.
+    const QScreen* screen = placed_ ? window_->screen() : nullptr;
+    return screen != nullptr ? screen : QGuiApplication::primaryScreen();
+}
+
 double QtPlatform::ScreenWidthTwips() const {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = Monitor();
     return screen == nullptr ? 0 : screen->geometry().width() * TwipsPerPixelX();
 }
 
 double QtPlatform::ScreenHeightTwips() const {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = Monitor();
     return screen == nullptr ? 0 : screen->geometry().height() * TwipsPerPixelY();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 #include <bitset>
@@ -24,6 +25,7 @@
 
 class QDialog;
 class QKeyEvent;
+class QScreen;
 class QStatusBar;
 
 namespace zibo {
@@ -45,7 +47,11 @@ class QtGameWindow : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // Copies a block of the playfield into shown_ with every pixel opaque.
+    void CopyOpaque(const Image& pixels, const QRect& block);
+
     QtPlatform& platform_;
+    QImage shown_; // the playfield's pixels as painted: opaque, updated block by block
 };
 
 class QtPlatform final : public Events, public GameWindow, public Boxes, public QObject {
@@ -116,6 +122,17 @@ class QtPlatform final : public Events, public GameWindow, public Boxes, public 
     // The largest client area the window may take: the screen, or the playfield where it is
     // larger. Anything larger is not shown and only costs memory.
     QSize LargestClient() const;
+    // The monitor the window is on (the primary one until the game has placed it): the
+    // screen the game measures and centres the window on.
+    const QScreen* Monitor() const;
+    // Which part of the playfield the window shows (source) and where (target, in the
+    // window): the client area the game last asked for, centred in the window, and scaled
+    // down to fit where the window system keeps the window smaller.
+    struct Placement {
+        QRect source;
+        QRect target;
+    };
+    Placement Place() const;
     // A box is about to open: it counts as open from here on, and keys typed so far do not
     // reach it. Then RunBox shows it modally and counts it closed again.
     // OpenBox tells whether the box is to be shown: not when the window was closed as it came
@@ -161,6 +178,8 @@ class QtPlatform final : public Events, public GameWindow, public Boxes, public 
     bool hasPendingSize_ = false;
     double pendingWidth_ = 0;
     double pendingHeight_ = 0;
+    QSize wanted_;        // the client area the game last asked for; invalid until it has
+    bool placed_ = false; // the game has moved the window
     std::bitset<256> keysDown_;
     bool pumping_ = false; // inside Pump
     QElapsedTimer clock_;

@@ -100,6 +100,51 @@ TEST_F(QtPlatformTest, PlayfieldKeepsWhatTheGameSizedWhateverTheWindowIsResizedT
     EXPECT_TRUE(platform.WindowClosed());
 }
 
+TEST_F(QtPlatformTest, ShowsWhatTheGameSizedOpaqueAndWholeInAWindowOfAnySize) {
+    // The game asks for a client area of 64 × 32 and draws it: red on the left, green on the
+    // right, in its own colours (no alpha); blue beyond, where the playfield is larger.
+    const double tpp = platform.TwipsPerPixelX();
+    platform.SetWindowSize(64 * tpp + platform.FrameWidthTwips(),
+                           32 * tpp + platform.FrameHeightTwips());
+    platform.DoEvents();
+    Surface& field = platform.Playfield();
+    field.Fill(0x000000FF);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            field.SetPixel(x, y, x < 32 ? 0x00FF0000 : 0x0000FF00);
+        }
+    }
+    platform.DoEvents();
+    struct Case {
+        QSize window; // as the window system keeps it
+        QRect shown;  // where the game's 64 × 32 show in it
+    };
+    for (const Case c : {Case{QSize(64, 32), QRect(0, 0, 64, 32)},
+                         {QSize(128, 96), QRect(32, 32, 64, 32)},   // larger: centred
+                         {QSize(32, 32), QRect(0, 8, 32, 16)},      // smaller: scaled down
+                         {QSize(100, 20), QRect(30, 0, 40, 20)}}) { // lower: scaled, centred
+        platform.Window()->resize(c.window);
+        platform.DoEvents();
+        ASSERT_EQ(platform.Window()->size(), c.window);
+        QImage shown(c.window, QImage::Format_ARGB32);
+        shown.fill(Qt::transparent);
+        platform.Window()->render(&shown);
+        int wrong = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb expected = !c.shown.contains(x, y) ? 0xFF000000 // the background
+                                      : x - c.shown.left() < c.shown.width() / 2 ? 0xFFFF0000
+                                                                                 : 0xFF00FF00;
+                if (shown.pixel(x, y) != expected && ++wrong <= 3) {
+                    ADD_FAILURE() << c.window.width() << "x" << c.window.height() << " at " << x
+                                  << "," << y << ": " << std::hex << shown.pixel(x, y);
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST_F(QtPlatformTest, SizesAndMovesInTwips) {
     const double tpp = platform.TwipsPerPixelX();
     platform.SetWindowSize(400 * tpp + platform.FrameWidthTwips(),

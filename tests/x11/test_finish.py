@@ -17,9 +17,13 @@ SMALL_MAZE = (24, 18)  # columns, rows
 WALL = harness.tile_rows("pWallTiles")  # level 1's wall tile
 
 
-def far_corner_is_wall(d, shot, name):
-    """The small maze's bottom-right cell, a wall, shows the wall tile pixel for pixel."""
-    x, y, _, _ = d.geometry()
+def far_corner_is_wall(d, shot, name, maze):
+    """The small maze's bottom-right cell, a wall, shows the wall tile pixel for pixel. In a
+    window larger than the one the game sized (maze: its geometry), what the game drew shows
+    in the middle."""
+    x, y, width, height = d.geometry()
+    x += max(0, (width - maze[2]) // 2)
+    y += max(0, (height - maze[3]) // 2)
     cols, rows = SMALL_MAZE
     block = shot.region(x + (cols - 1) * CELL, y + (rows - 1) * CELL, CELL, CELL)
     assert block == WALL, \
@@ -118,13 +122,13 @@ def test_a_resize_under_the_help_box_keeps_the_maze(program):
             box = d.wait_box("Zibo")
             drag_smaller_then_larger(d)
             shot = d.screenshot(f"help_box_resized_{wm}")
-            far_corner_is_wall(d, shot, wm)
+            far_corner_is_wall(d, shot, wm, maze)
             harness.assert_no_icons(shot, d.geometry(box), "help box")
             # Closed, the box lets the game answer: the window springs back to the maze.
             d.answer_box(box, "Return")
             d.wait_for(lambda: d.geometry() == maze, 10, "the maze's size and place again")
             assert centred(d), (wm, d.frame_geometry())
-            far_corner_is_wall(d, d.screenshot(f"help_box_closed_{wm}"), wm)
+            far_corner_is_wall(d, d.screenshot(f"help_box_closed_{wm}"), wm, maze)
             assert d.caption() == START_CAPTION or d.caption().startswith("Zibo v1.0")
             d.focus()
             d.key("Escape")
@@ -137,7 +141,7 @@ def test_the_end_of_a_game(program):
     for wm in ("openbox", "twm"):
         with harness.Display(wm=wm) as d:
             d.env.update(harness.ICON_THEME)
-            maze_window(d, program)
+            maze = maze_window(d, program)
             seeker = harness.GhostSeeker(d)
             box, lives, moved = None, None, False
             deadline = time.time() + 120
@@ -168,7 +172,7 @@ def test_the_end_of_a_game(program):
             d.key("Return")
             table = d.wait_box("Top 10 Scores")
             drag_smaller_then_larger(d)
-            far_corner_is_wall(d, d.screenshot(f"top10_resized_{wm}"), wm)
+            far_corner_is_wall(d, d.screenshot(f"top10_resized_{wm}"), wm, maze)
             d.answer_box(table, "Return")
             assert d.wait_exit() == 0
             assert d.stored_names()[0] == "Tester", d.stored_names()
