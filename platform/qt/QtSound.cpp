@@ -11,8 +11,8 @@ namespace {
 constexpr int kQuietMs = 2000;
 } // namespace
 
-QtSound::QtSound(Files& files, std::function<void(bool)> held)
-    : files_(files), held_(std::move(held)) {
+QtSound::QtSound(Files& files, std::function<void(std::uint32_t)> hold)
+    : files_(files), hold_(std::move(hold)) {
     idle_.setSingleShot(true);
     QObject::connect(&idle_, &QTimer::timeout, this, [this] {
         if (system_->Idle()) {
@@ -67,12 +67,9 @@ void QtSound::Loaded() {
 }
 
 void QtSound::PlayWave(const std::string& path, bool wait) {
+    const std::uint32_t holdMs = System().PlayCue(NativePath(path, files_.AppPath()), wait);
     if (wait) {
-        held_(true); // the picture stands still while the cue holds the game
-    }
-    System().PlayCue(NativePath(path, files_.AppPath()), wait);
-    if (wait) {
-        held_(false);
+        hold_(holdMs); // the picture stands still while the cue holds the game
     }
     Used();
 }

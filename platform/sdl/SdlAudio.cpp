@@ -221,22 +221,21 @@ void SdlAudio::StopCue() {
     cueEnd_ = {};
 }
 
-void SdlAudio::PlayCue(const std::string& path, bool wait) {
+std::uint32_t SdlAudio::PlayCue(const std::string& path, bool wait) {
     if (!available_) {
-        return;
+        return 0;
     }
-    Clock::time_point end;
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         StopCue();
         if (!Resume()) {
-            return; // the device is gone: silent from now on
+            return 0; // the device is gone: silent from now on
         }
         cue_ = LoadCue(path); // from disk, every time
         Mix_Chunk* sound = cue_;
         if (sound == nullptr) {
             if (wait) {
-                return; // nothing is heard and nothing is waited for
+                return 0; // nothing is heard and nothing is waited for
             }
             sound = beep_;
         }
@@ -245,13 +244,10 @@ void SdlAudio::PlayCue(const std::string& path, bool wait) {
             gCueFinished = false;
         }
         if (sound == nullptr || Mix_PlayChannel(kCueChannel, sound, 0) < 0) {
-            return;
+            return 0;
         }
         cueEnd_ = Clock::now() + std::chrono::milliseconds(LengthMs(sound));
-        end = cueEnd_;
-    }
-    if (wait) {
-        WaitForCueEnd(end);
+        return sound == cue_ ? LengthMs(sound) : 0;
     }
 }
 

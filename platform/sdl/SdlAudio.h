@@ -26,7 +26,7 @@ class SdlAudio final : public SoundSystem {
     SdlAudio& operator=(const SdlAudio&) = delete;
 
     bool Available() const override { return available_; }
-    void PlayCue(const std::string& path, bool wait) override;
+    std::uint32_t PlayCue(const std::string& path, bool wait) override;
     bool CuePlaying() const override;
     std::uint32_t CueMsLeft() const override;
     void MusicSetFile(const std::string& path) override { musicFile_ = path; }

@@ -19,11 +19,11 @@ class SoundSystem {
     // Whether a device opened at the start; otherwise everything is silent.
     virtual bool Available() const = 0;
 
-    // Plays a WAV file read from disk now; starting a cue stops the cue still playing.
-    // wait: returns when the sound has ended, without handling any window event; a file that
-    // cannot be played is not heard. !wait: returns at once; a file that cannot be played gives
-    // a short beep instead.
-    virtual void PlayCue(const std::string& path, bool wait) = 0;
+    // Plays a WAV file read from disk now; starting a cue stops the cue still playing. Never
+    // waits. Returns how long the game is to be held for a waiting cue: the cue's own length in
+    // milliseconds, or 0 when the file cannot be played (nothing is heard, nothing held).
+    // !wait: a file that cannot be played gives a short beep instead (and 0 is returned).
+    virtual std::uint32_t PlayCue(const std::string& path, bool wait) = 0;
     // Whether a cue (or the beep) is still sounding.
     virtual bool CuePlaying() const = 0;
     // Milliseconds until the cue that is sounding has ended; 0 when none is.
@@ -53,7 +53,7 @@ class SoundSystem {
 class SilentSoundSystem final : public SoundSystem {
   public:
     bool Available() const override { return false; }
-    void PlayCue(const std::string&, bool) override {}
+    std::uint32_t PlayCue(const std::string&, bool) override { return 0; }
     bool CuePlaying() const override { return false; }
     std::uint32_t CueMsLeft() const override { return 0; }
     void MusicSetFile(const std::string&) override {}

@@ -250,15 +250,17 @@ TEST_F(SoundTest, TheDeviceRestsWhileNothingSoundsAndWakesForTheNextSound) {
     EXPECT_TRUE(platform.Sound().CuePlaying());
 }
 
-TEST_F(SoundTest, AWaitingCueHandlesNoWindowEvents) {
-    bool handled = false;
-    QTimer::singleShot(0, &platform, [&handled] { handled = true; });
+TEST_F(SoundTest, AWaitingCueStillHandlesTheProgramsOwnEvents) {
+    // The program goes on answering while a cue holds the game; what comes for the game's own
+    // handlers waits for the hold's end (QtPlatformTest).
+    bool timed = false;
+    bool queued = false;
+    QTimer::singleShot(0, &platform, [&timed] { timed = true; });
     QMetaObject::invokeMethod(
-        &platform, [&handled] { handled = true; }, Qt::QueuedConnection);
+        &platform, [&queued] { queued = true; }, Qt::QueuedConnection);
     PlaySoundFile(game, platform.Services().files.AppPath() + kGhostEatenCue, true);
-    EXPECT_FALSE(handled);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(handled);
+    EXPECT_TRUE(timed);
+    EXPECT_TRUE(queued);
 }
 
 TEST_F(SoundTest, ANonWaitingCueReturnsAtOnceEvenInARow) {
@@ -341,13 +343,13 @@ TEST_F(CueMixerTest, ANewCueCutsOffTheOneStillPlaying) {
     audio.PlayCue(Cue(kPelletCue), false);
     EXPECT_TRUE(CueStopsWithin(audio, WavLengthMs(Cue(kPelletCue)) + kLateMs));
 
-    // A waiting cue cuts off a playing one and lasts only as long as its own sound.
+    // A waiting cue cuts off a playing one and holds the game only as long as its own sound.
     audio.PlayCue(Cue(kStartCue), false);
     const std::int64_t length = WavLengthMs(Cue(kGhostEatenCue));
-    const std::int64_t took = TimeMs([&] { audio.PlayCue(Cue(kGhostEatenCue), true); });
-    EXPECT_GE(took, length - 1);
-    EXPECT_LE(took, length + kLateMs);
-    EXPECT_FALSE(audio.CuePlaying());
+    // The mixer's clock and the file's header in different milliseconds: one either way.
+    EXPECT_NEAR(audio.PlayCue(Cue(kGhostEatenCue), true), length, 1);
+    EXPECT_TRUE(audio.CuePlaying());
+    EXPECT_TRUE(CueStopsWithin(audio, length + kLateMs));
 }
 
 TEST_F(CueMixerTest, AFileThatCannotBePlayedBeepsOnlyWhenNotWaiting) {
@@ -355,7 +357,7 @@ TEST_F(CueMixerTest, AFileThatCannotBePlayedBeepsOnlyWhenNotWaiting) {
     const std::string broken = dir.filePath("Broken.dat").toStdString();
     for (const char* content : {"", "RIFF\x10\0\0\0WAVEjunk", "just some text, not a sound"}) {
         std::ofstream(broken, std::ios::binary | std::ios::trunc) << content;
-        EXPECT_LE(TimeMs([&] { audio.PlayCue(broken, true); }), kAtOnceMs);
+        EXPECT_EQ(audio.PlayCue(broken, true), 0u) << "nothing is held";
         EXPECT_FALSE(audio.CuePlaying()) << "nothing is heard while waiting";
 
         audio.PlayCue(Cue(kStartCue), false);
@@ -377,9 +379,11 @@ TEST(ResumedDeviceTest, TheFirstCueAfterARestIsHeardFromItsFirstSample) {
     SdlAudio audio;
     ASSERT_TRUE(audio.Available());
     audio.PlayCue(Cue(kPelletCue), true);
+    ASSERT_TRUE(CueStopsWithin(audio, kPelletCueMs + kLateMs));
     audio.Suspend();
     ASSERT_TRUE(audio.Suspended());
     audio.PlayCue(Cue(kGhostEatenCue), true);
+    ASSERT_TRUE(CueStopsWithin(audio, WavLengthMs(Cue(kGhostEatenCue)) + kLateMs));
     std::this_thread::sleep_for(std::chrono::milliseconds(50)); // the device's last buffers
     audio.Suspend();
 
@@ -439,9 +443,11 @@ TEST_F(CueMixerTest, FilesThatAreNoSoundsAreNeitherWaitedForNorReadToTheirEnd) {
         SCOPED_TRACE(c.what);
         const std::string path = dir.filePath(QString("Cue%1.dat").arg(++n)).toStdString();
         c.make(path);
-        const std::int64_t took = TimeMs([&] { audio.PlayCue(path, true); });
+        std::uint32_t holdMs = 0;
+        const std::int64_t took = TimeMs([&] { holdMs = audio.PlayCue(path, true); });
         EXPECT_LE(took, kAtOnceMs);
         if (std::string(c.what) != "a WAV whose data is cut short") {
+            EXPECT_EQ(holdMs, 0u) << "nothing is held";
             EXPECT_FALSE(audio.CuePlaying()) << "nothing is heard while waiting";
             // Not waited for, it gives the short beep of a file that cannot be played.
             EXPECT_LE(TimeMs([&] { audio.PlayCue(path, false); }), kAtOnceMs);
@@ -528,8 +534,7 @@ TEST(NoAudioDeviceTest, EverythingIsSilentAndWaitingCuesReturnAtOnce) {
         {
             SdlAudio audio;
             EXPECT_FALSE(audio.Available());
-            // The start cue lasts 3.4 s: a second is "at once" even on a slow build.
-            EXPECT_LE(TimeMs([&] { audio.PlayCue(Cue(kStartCue), true); }), 1000);
+            EXPECT_EQ(audio.PlayCue(Cue(kStartCue), true), 0u) << "nothing is held";
             audio.PlayCue(Cue(kPelletCue), false);
             EXPECT_FALSE(audio.CuePlaying());
             EXPECT_FALSE(TrackPlays(audio, std::string(ZIBO_PROGRAM_DIR) + "/Support/intro.mp3"));
