@@ -107,6 +107,13 @@ def test_the_window_answers_while_cues_hold_the_game(program):
     close asked for in the caught cue ends the program only after it."""
     s = SESSION
     d = s.d
+    heard = []  # the keys a screen reader is told of, as it listens for its key echo
+
+    def listen(event):
+        heard.append(event.event_string)
+        return False  # not the screen reader's: the program has it
+    s.pyatspi.Registry.registerKeystrokeListener(
+        listen, kind=(s.pyatspi.KEY_PRESSED_EVENT,), synchronous=False, preemptive=False)
     s.start(program)
     frame = s.find("frame", harness.TITLE)
     d.key("Return")
@@ -114,8 +121,10 @@ def test_the_window_answers_while_cues_hold_the_game(program):
     held = d.wait_held(harness.START_CUE_SECONDS, "the picture held by the start cue")
     check_answers(s, frame, "the start cue")
     d.key("p")
-    # Still held: the answers came and P was pressed during the cue, which has not yet let the
-    # game see P.
+    # The screen reader hears the key at once (its key echo), the game only after the cue.
+    s.wait(lambda: "p" in heard, "the screen reader to hear P", ANSWER_SECONDS)
+    # Still held: the answers came and P was pressed and heard during the cue, which has not
+    # yet let the game see P.
     assert d.client_shot().pixels == held.pixels, "the start cue ended too soon for the check"
     d.screenshot("held_start_cue")
     s.pump()
