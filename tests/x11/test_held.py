@@ -169,11 +169,31 @@ def test_the_compositor_ping_is_answered_during_the_start_cue(program):
         d.key("alt+s")
         # The start cue holds the game with the maze on the screen.
         x, y = d.wait_for(lambda: maze_origin(d.output_shot("game")), 20, "the maze")
-        held = d.wait_held(harness.START_CUE_SECONDS, "the picture held by the start cue",
-                           window=d.compositor)
-        before = len(re.findall(r"xdg_wm_base@\d+\.ping\(", log()))
-        # The pointer comes in from beside weston's window onto the program's.
+        # The maze right of where the pointer will be (weston draws the pointer), the player's
+        # and two ghosts' start cells among it, looked at alone: a whole look at weston's
+        # output takes half a second on a busy machine, a good part of the cue.
+        right = (x + 200, y, min(SMALL_MAZE[0] * harness.CELL - 200, weston.OUTPUT[0] - x - 200),
+                 min(SMALL_MAZE[1] * harness.CELL, weston.OUTPUT[1] - y))
+        ppm = os.path.join(d.tmp, "right.ppm")
+        # The pointer waits in a corner of weston's output, away from the program's window and
+        # out of the picture (it comes in from beside weston's window: weston takes the pointer
+        # as it enters its window).
         d.run("xdotool", "mousemove", str(weston.OUTPUT[0] + 16), str(weston.OUTPUT[1] + 16))
+        d.run("xdotool", "mousemove", "--window", d.compositor, "5", "5")
+
+        def look():
+            d.run("import", "-window", d.compositor, "-crop", "{2}x{3}+{0}+{1}".format(*right),
+                  "+repage", "-depth", "8", "ppm:" + ppm)
+            return harness.Shot(ppm).pixels
+        looks = [look()]
+
+        def standing_still():
+            looks.append(look())
+            return looks[-1] if looks[-1] == looks[-2] else None
+        held = d.wait_for(standing_still, harness.START_CUE_SECONDS,
+                          "the picture held by the start cue")
+        before = len(re.findall(r"xdg_wm_base@\d+\.ping\(", log()))
+        # The pointer comes onto the program's window.
         d.run("xdotool", "mousemove", "--window", d.compositor, str(x + 100), str(y + 100))
 
         def ponged():
@@ -183,10 +203,7 @@ def test_the_compositor_ping_is_answered_during_the_start_cue(program):
             return all(re.search(rf"-> xdg_wm_base@\d+\.pong\({p}\)", log()) for p in pings)
         assert d.wait_for(ponged, ANSWER_SECONDS, "", fail=False), \
             "weston's ping unanswered during the start cue"
-        # The maze right of the pointer (which weston draws) stands still: the game is held.
-        right = (x + 200, y, weston.OUTPUT[0] - x - 200, SMALL_MAZE[1] * harness.CELL)
-        assert d.client_shot(d.compositor).region(*right) == held.region(*right), \
-            "the start cue ended too soon for the check"
+        assert look() == held, "the start cue ended too soon for the check"
         d.output_shot("held_wayland")
         d.key("Escape")
         assert d.wait_exit() == 0
