@@ -117,8 +117,9 @@ class Audio {
   public:
     virtual ~Audio() = default;
     // Plays a WAV file. wait: returns when the sound has ended (nothing heard if the file cannot
-    // be played), with the playfield on the screen. !wait: returns at once (a default beep if
-    // the file cannot be played). Starting a sound stops any sound still playing.
+    // be played), with the playfield on the screen; meanwhile no handler of the game runs (the
+    // window still answers the desktop). !wait: returns at once (a default beep if the file
+    // cannot be played). Starting a sound stops any sound still playing.
     virtual void PlayWave(const std::string& path, bool wait) = 0;
     virtual void MusicSetFile(const std::string& path) = 0;
     virtual void MusicOpen() = 0;

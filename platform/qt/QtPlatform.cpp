@@ -18,7 +18,6 @@
 #include <utility>
 
 #include "platform/Version.h"
-#include "platform/qt/HeldPicture.h"
 #include "platform/qt/KeyLetters.h"
 #include "platform/qt/NoMaximise.h"
 #include "platform/qt/QtBoxes.h"
@@ -112,8 +111,7 @@ namespace {
 
 // The game's status bar to a screen reader: its name and its text are the last news, its
 // description the status. News comes as a change of the name and of the text; the text's
-// change carries the news itself, so a screen reader has it even while the game is held (a
-// cue that plays to its end) and cannot answer questions.
+// change carries the news itself, so a screen reader has it without asking the program again.
 class StatusAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
     explicit StatusAccessible(QStatusBar* bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
@@ -288,6 +286,10 @@ void QtGameWindow::changeEvent(QEvent* event) {
 }
 
 void QtGameWindow::closeEvent(QCloseEvent* event) {
+    if (platform_.KeepForAfterHold(QtPlatform::HeldInput::Kind::Close)) {
+        event->ignore(); // asked for while a cue holds the game: the window closes after it
+        return;
+    }
     event->accept(); // the close is never refused
     platform_.OnClose();
 }
@@ -298,7 +300,7 @@ void QtGameWindow::closeEvent(QCloseEvent* event) {
 QtPlatform::QtPlatform()
     : window_(std::make_unique<QtGameWindow>(*this)),
       boxInput_(*window_, [this]() -> QWidget* { return openBox_; }), background_(kBlack),
-      sound_(files_, [this](bool held) { Held(held); }) {
+      sound_(files_, [this](std::uint32_t ms) { Hold(ms); }) {
     // Black from the start: before the first maze a repaint leaves the client area black,
     // wherever the options panel does not cover it.
     clock_.start();
@@ -324,6 +326,11 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key == relayed_) {
             return QObject::eventFilter(watched, event); // already counted as the original
+        }
+        // While a cue holds the game, a key is the game's only after the hold. A screen reader
+        // has it at once: the toolkit hands it over before it comes here.
+        if (KeepForAfterHold(HeldInput::Kind::Key, watched, event)) {
+            return true;
         }
         const int code = VirtualKey(*key);
         if (!key->isAutoRepeat()) {
@@ -380,7 +387,10 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     } else if (type == QEvent::ApplicationDeactivate) {
-        keysDown_.reset(); // releases are not seen while another application has the keyboard
+        // Releases are not seen while another application has the keyboard.
+        if (!KeepForAfterHold(HeldInput::Kind::KeysLost)) {
+            keysDown_.reset();
+        }
     } else if (droppingInput_ && (type == QEvent::MouseButtonPress ||
                                   type == QEvent::MouseButtonDblClick || type == QEvent::Wheel)) {
         return true; // a click meant for what the box is about to cover
@@ -419,17 +429,19 @@ void QtPlatform::OnClientResized(int width, int height) {
         resizedUnderBox_ = true;
         return;
     }
-    if (handlers_ != nullptr) {
-        handlers_->Form_Resize();
-    }
+    Resized();
 }
 
 void QtPlatform::OnBoxClosed() {
     if (boxesOpen_ == 0 && resizedUnderBox_) {
         resizedUnderBox_ = false;
-        if (handlers_ != nullptr) {
-            handlers_->Form_Resize();
-        }
+        Resized();
+    }
+}
+
+void QtPlatform::Resized() {
+    if (!KeepForAfterHold(HeldInput::Kind::Resize) && handlers_ != nullptr) {
+        handlers_->Form_Resize();
     }
 }
 
@@ -462,9 +474,7 @@ void QtPlatform::OnStateChanged(bool wasMinimized) {
             hasPendingSize_ = false;
             SetWindowSize(pendingWidth_, pendingHeight_);
         }
-        if (handlers_ != nullptr) {
-            handlers_->Form_Resize(); // restoring counts as a resize
-        }
+        Resized(); // restoring counts as a resize
     }
 }
 
@@ -481,19 +491,62 @@ void QtPlatform::OnExpose() {
     QTimer::singleShot(0, &sound_, [this] { sound_.StartLoading(); });
 }
 
-void QtPlatform::Held(bool held) {
-    if (!held) {
-        EndHeldPicture(*window_);
+void QtPlatform::Hold(std::uint32_t ms) {
+    Present();
+    if (ms == 0 || holding_) {
         return;
     }
-    Present();
-    // The window system shows the playfield's pixels one for one from the window's corner:
-    // right only where the window shows them so.
-    const Placement place = Place();
-    if (!closed_ && window_->devicePixelRatioF() == 1.0 && place.target == place.source &&
-        place.target == window_->rect()) {
-        ShowHeldPicture(*window_, playfield_.Drawn());
+    holding_ = true;
+    pads_.Watch(false); // the pads are read in the game's next pump, after the hold
+    const qint64 end = clock_.elapsed() + ms;
+    for (qint64 left = ms; left > 0; left = end - clock_.elapsed()) {
+        wakeUp_.start(static_cast<int>(left));
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
+    wakeUp_.stop();
+    pads_.Watch(true);
+    holding_ = false;
+    // What came meanwhile reaches the game in its next pump, in the order it came, behind
+    // anything else already posted and before what the window system sends from now on.
+    for (HeldInput& input : std::exchange(heldInput_, {})) {
+        switch (input.kind) {
+        case HeldInput::Kind::Key:
+            if (input.target != nullptr) {
+                QCoreApplication::postEvent(input.target, input.event.release());
+            }
+            break;
+        case HeldInput::Kind::Resize:
+            QMetaObject::invokeMethod(
+                this, [this] { Resized(); }, Qt::QueuedConnection);
+            break;
+        case HeldInput::Kind::Close:
+            QMetaObject::invokeMethod(
+                this, [this] { CloseWindow(); }, Qt::QueuedConnection);
+            break;
+        case HeldInput::Kind::KeysLost:
+            QMetaObject::invokeMethod(
+                this, [this] { keysDown_.reset(); }, Qt::QueuedConnection);
+            break;
+        }
+    }
+}
+
+bool QtPlatform::KeepForAfterHold(HeldInput::Kind kind, QObject* target, const QEvent* event) {
+    if (!holding_) {
+        return false;
+    }
+    // A run of resizes is answered once, as is a second close.
+    const bool again =
+        (kind == HeldInput::Kind::Resize && !heldInput_.empty() &&
+         heldInput_.back().kind == kind) ||
+        (kind == HeldInput::Kind::Close &&
+         std::any_of(heldInput_.begin(), heldInput_.end(),
+                     [](const HeldInput& input) { return input.kind == HeldInput::Kind::Close; }));
+    if (!again) {
+        heldInput_.push_back(
+            {kind, target, std::unique_ptr<QEvent>(event != nullptr ? event->clone() : nullptr)});
+    }
+    return true;
 }
 
 QtPlatform::Placement QtPlatform::Place() const {
@@ -783,6 +836,9 @@ void QtPlatform::WaitEvents() {
 }
 
 void QtPlatform::ReadGamepads() {
+    if (holding_) {
+        return; // what the pads did is read after the hold, as the keys are handed on then
+    }
     const bool count = pumping_ && handlers_ != nullptr && !closed_ && boxesOpen_ == 0 &&
                        QGuiApplication::applicationState() == Qt::ApplicationActive;
     for (const int keyCode : pads_.Read()) {

@@ -7,13 +7,16 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <bitset>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <random>
 #include <set>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "platform/qt/BoxInput.h"
@@ -116,9 +119,25 @@ class QtPlatform final : public Events, public GameWindow, public Boxes, public 
     void OnClose();
     void OnExpose();
     void OnBoxClosed();
-    // Before a waiting cue holds the game (true) and after it (false): meanwhile the window
-    // system shows the playfield by itself, whatever happens to the window.
-    void Held(bool held);
+    // Holds the game for a waiting cue: for ms milliseconds on the platform's clock, asleep
+    // until the end or the next event. The program still answers the desktop meanwhile (a
+    // screen reader's questions and its look at the keys, the window manager's pings, exposes
+    // and resizes, painted from the playfield), but no handler of the game runs: what came for
+    // the game (keys, a close, a resize) is handed to it after the hold, in the order it came,
+    // as if it had come then.
+    void Hold(std::uint32_t ms);
+    // What came for the game while it was held: a key event for its receiver, or the window's
+    // news for the game's handlers.
+    struct HeldInput {
+        enum class Kind { Key, Resize, Close, KeysLost } kind;
+        QPointer<QObject> target;
+        std::unique_ptr<QEvent> event;
+    };
+    // While the game is held, keeps what came for after the hold and tells so (true).
+    bool KeepForAfterHold(HeldInput::Kind kind, QObject* target = nullptr,
+                          const QEvent* event = nullptr);
+    // The game's handler of a resize, or of a restore.
+    void Resized();
     // The largest client area the window may take: the screen, or the playfield where it is
     // larger. Anything larger is not shown and only costs memory.
     QSize LargestClient() const;
@@ -182,6 +201,8 @@ class QtPlatform final : public Events, public GameWindow, public Boxes, public 
     bool placed_ = false; // the game has moved the window
     std::bitset<256> keysDown_;
     bool pumping_ = false; // inside Pump
+    bool holding_ = false; // inside Hold
+    std::vector<HeldInput> heldInput_;
     QElapsedTimer clock_;
     QTimer wakeUp_; // ends a pump's sleep at its deadline
     QtGamepads pads_;

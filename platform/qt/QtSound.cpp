@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <chrono>
-#include <thread>
 
 namespace zibo {
 
@@ -15,8 +14,8 @@ namespace {
 constexpr int kQuietMs = 2000;
 } // namespace
 
-QtSound::QtSound(Files& files, std::function<void(bool)> held)
-    : files_(files), held_(std::move(held)) {
+QtSound::QtSound(Files& files, std::function<void(std::uint32_t)> hold)
+    : files_(files), hold_(std::move(hold)) {
     idle_.setSingleShot(true);
     QObject::connect(&idle_, &QTimer::timeout, this, [this] {
         if (system_->Idle()) {
@@ -78,14 +77,10 @@ void QtSound::Loaded() {
 }
 
 void QtSound::PlayWave(const std::string& path, bool wait) {
-    if (wait) {
-        held_(true); // the picture stands still while the cue holds the game
-    }
     const std::uint32_t holdMs = System().PlayCue(NativePath(path, files_.AppPath()), wait);
     if (wait) {
         // The game is held for the cue's own length, whether or not a device plays it.
-        std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
-        held_(false);
+        hold_(holdMs); // the picture stands still while the cue holds the game
     }
     Used();
 }

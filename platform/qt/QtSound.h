@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <memory>
@@ -19,9 +20,9 @@ namespace zibo {
 
 class QtSound final : public QObject, public Audio {
   public:
-    // The game's paths are found in the program folder of files; held(true) puts the picture
-    // on the screen before a waiting cue holds the game, and held(false) comes after it.
-    QtSound(Files& files, std::function<void(bool)> held);
+    // The game's paths are found in the program folder of files; hold(ms) holds the game for a
+    // waiting cue's length (0 when nothing is heard), with the picture on the screen.
+    QtSound(Files& files, std::function<void(std::uint32_t)> hold);
     ~QtSound() override;
 
     void PlayWave(const std::string& path, bool wait) override;
@@ -53,7 +54,7 @@ class QtSound final : public QObject, public Audio {
     void Used();
 
     Files& files_;
-    std::function<void(bool)> held_;
+    std::function<void(std::uint32_t)> hold_;
     std::future<LoadedModule> loading_;
     std::unique_ptr<SoundSystem> system_;
     std::function<void(std::unique_ptr<Gamepads>)> takePads_;

@@ -4,8 +4,11 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <string>
 
+#include "game/Cues.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace zibo {
@@ -16,10 +19,20 @@ struct RecordingHandlers : WindowHandlers {
     int paints = 0;
     int resizes = 0;
     int unloads = 0;
-    void Form_KeyDown(int keyCode, int) override { keys.push_back(keyCode); }
+    std::vector<std::string> calls; // every call, in order
+    void Form_KeyDown(int keyCode, int) override {
+        keys.push_back(keyCode);
+        calls.push_back("key " + std::to_string(keyCode));
+    }
     void Form_Paint() override { ++paints; }
-    void Form_Resize() override { ++resizes; }
-    void Form_Unload() override { ++unloads; }
+    void Form_Resize() override {
+        ++resizes;
+        calls.push_back("resize");
+    }
+    void Form_Unload() override {
+        ++unloads;
+        calls.push_back("unload");
+    }
 };
 
 class QtPlatformTest : public ::testing::Test {
@@ -63,6 +76,34 @@ TEST_F(QtPlatformTest, KeyStateFollowsPressAndReleaseAndKeyDownReachesTheHandler
         Key(QEvent::KeyRelease, c.qtKey);
         EXPECT_EQ(platform.GetKeyState(c.code) & kKeyDownBit, 0);
     }
+}
+
+TEST_F(QtPlatformTest, WhatComesWhileACueHoldsTheGameIsHandledAfterItInOrder) {
+    // While the caught cue holds the game, the left arrow goes down, P is pressed, the window
+    // is resized and closed. Nothing reaches the game until its next pump, and the left arrow
+    // is not yet down for it; then everything does, in the order it came.
+    QWidget* window = platform.Window();
+    QTimer::singleShot(100, window, [&] {
+        Key(QEvent::KeyPress, Qt::Key_Left);
+        Key(QEvent::KeyPress, Qt::Key_P);
+        Key(QEvent::KeyRelease, Qt::Key_P);
+        window->resize(260, 120);
+        window->resize(280, 140);
+        window->close();
+        window->close();
+    });
+    handlers.calls.clear();
+    platform.Services().audio.PlayWave(platform.Services().files.AppPath() + kCaughtCue, true);
+    ASSERT_TRUE(platform.Window()->isVisible()) << "the close came too soon or too late";
+    EXPECT_EQ(handlers.calls, std::vector<std::string>{});
+    EXPECT_EQ(platform.GetKeyState(vk::Left) & kKeyDownBit, 0);
+    EXPECT_FALSE(platform.WindowClosed());
+    EXPECT_EQ(window->size(), QSize(280, 140)) << "the window is resized during the hold";
+
+    platform.DoEvents();
+    EXPECT_EQ(handlers.calls, (std::vector<std::string>{"key 37", "key 80", "resize", "unload"}));
+    EXPECT_NE(platform.GetKeyState(vk::Left) & kKeyDownBit, 0);
+    EXPECT_TRUE(platform.WindowClosed());
 }
 
 TEST_F(QtPlatformTest, TickCounterIsSteadyMilliseconds) {

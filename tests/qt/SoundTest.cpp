@@ -250,15 +250,17 @@ TEST_F(SoundTest, TheDeviceRestsWhileNothingSoundsAndWakesForTheNextSound) {
     EXPECT_TRUE(platform.Sound().CuePlaying());
 }
 
-TEST_F(SoundTest, AWaitingCueHandlesNoWindowEvents) {
-    bool handled = false;
-    QTimer::singleShot(0, &platform, [&handled] { handled = true; });
+TEST_F(SoundTest, AWaitingCueStillHandlesTheProgramsOwnEvents) {
+    // The program goes on answering while a cue holds the game; what comes for the game's own
+    // handlers waits for the hold's end (QtPlatformTest).
+    bool timed = false;
+    bool queued = false;
+    QTimer::singleShot(0, &platform, [&timed] { timed = true; });
     QMetaObject::invokeMethod(
-        &platform, [&handled] { handled = true; }, Qt::QueuedConnection);
+        &platform, [&queued] { queued = true; }, Qt::QueuedConnection);
     PlaySoundFile(game, platform.Services().files.AppPath() + kGhostEatenCue, true);
-    EXPECT_FALSE(handled);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(handled);
+    EXPECT_TRUE(timed);
+    EXPECT_TRUE(queued);
 }
 
 TEST_F(SoundTest, ANonWaitingCueReturnsAtOnceEvenInARow) {
@@ -354,9 +356,7 @@ TEST_F(CueMixerTest, AFileThatCannotBePlayedBeepsOnlyWhenNotWaiting) {
     const std::string broken = dir.filePath("Broken.dat").toStdString();
     for (const char* content : {"", "RIFF\x10\0\0\0WAVEjunk", "just some text, not a sound"}) {
         std::ofstream(broken, std::ios::binary | std::ios::trunc) << content;
-        std::uint32_t hold = 1;
-        EXPECT_LE(TimeMs([&] { hold = audio.PlayCue(broken, true); }), kAtOnceMs);
-        EXPECT_EQ(hold, 0u) << "nothing is held for";
+        EXPECT_EQ(audio.PlayCue(broken, true), 0u) << "nothing is held";
         EXPECT_FALSE(audio.CuePlaying()) << "nothing is heard while waiting";
 
         audio.PlayCue(Cue(kStartCue), false);
@@ -378,12 +378,12 @@ TEST(ResumedDeviceTest, TheFirstCueAfterARestIsHeardFromItsFirstSample) {
     SdlAudio audio;
     ASSERT_TRUE(audio.Settle());
     audio.PlayCue(Cue(kPelletCue), true);
-    ASSERT_TRUE(CueStopsWithin(audio, 2000));
+    ASSERT_TRUE(CueStopsWithin(audio, kPelletCueMs + kLateMs));
     audio.Suspend();
     audio.Settle();
     ASSERT_TRUE(audio.Suspended());
     audio.PlayCue(Cue(kGhostEatenCue), true);
-    ASSERT_TRUE(CueStopsWithin(audio, 5000));
+    ASSERT_TRUE(CueStopsWithin(audio, WavLengthMs(Cue(kGhostEatenCue)) + kLateMs));
     std::this_thread::sleep_for(std::chrono::milliseconds(50)); // the device's last buffers
     audio.Suspend();
     audio.Settle();
@@ -443,11 +443,11 @@ TEST_F(CueMixerTest, FilesThatAreNoSoundsAreNeitherWaitedForNorReadToTheirEnd) {
         SCOPED_TRACE(c.what);
         const std::string path = dir.filePath(QString("Cue%1.dat").arg(++n)).toStdString();
         c.make(path);
-        std::uint32_t hold = 1;
-        const std::int64_t took = TimeMs([&] { hold = audio.PlayCue(path, true); });
+        std::uint32_t holdMs = 0;
+        const std::int64_t took = TimeMs([&] { holdMs = audio.PlayCue(path, true); });
         EXPECT_LE(took, kAtOnceMs);
         if (std::string(c.what) != "a WAV whose data is cut short") {
-            EXPECT_EQ(hold, 0u);
+            EXPECT_EQ(holdMs, 0u) << "nothing is held";
             EXPECT_FALSE(audio.CuePlaying()) << "nothing is heard while waiting";
             // Not waited for, it gives the short beep of a file that cannot be played.
             EXPECT_LE(TimeMs([&] { audio.PlayCue(path, false); }), kAtOnceMs);
