@@ -115,8 +115,11 @@ namespace {
 // speaks at once, whatever has the focus. Its text is the news too, and its change carries the
 // news itself, so that a listener has it even while the game is held (a cue that plays to its
 // end) and cannot answer questions.
-// How long a screen reader takes to say a piece of news.
+// How long a screen reader takes to say a piece of news, and how long after it was told a key
+// press may still cut it short (a cue may hold the game meanwhile, and the screen reader with
+// it, waiting for the game to answer).
 constexpr qint64 kNewsHeardMs = 2000;
+constexpr qint64 kNewsCutMs = 6000;
 
 class NewsNotice : public QWidget {
   public:
@@ -165,10 +168,23 @@ class NewsAccessible : public QAccessibleWidget, public QAccessibleTextInterface
     }
 };
 
-// The game window is a top-level window to a screen reader (a plain widget would be a filler).
+// The game window is a top-level window to a screen reader (a plain widget would be a filler),
+// named by its caption read as words: the runs of blanks that space the caption out on the
+// title bar would be read as pauses and shown as empty cells on a braille display.
+class GameWindowAccessible : public QAccessibleWidget {
+  public:
+    explicit GameWindowAccessible(QWidget* window)
+        : QAccessibleWidget(window, QAccessible::Window) {}
+
+    QString text(QAccessible::Text t) const override {
+        const QString text = QAccessibleWidget::text(t);
+        return t == QAccessible::Name ? text.simplified() : text;
+    }
+};
+
 QAccessibleInterface* GameWindowFactory(const QString& /*key*/, QObject* object) {
     if (auto* window = dynamic_cast<QtGameWindow*>(object)) {
-        return new QAccessibleWidget(window, QAccessible::Window);
+        return new GameWindowAccessible(window);
     }
     if (auto* notice = dynamic_cast<NewsNotice*>(object)) {
         return new NewsAccessible(notice);
@@ -308,9 +324,11 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
         const int code = VirtualKey(*key);
         if (!key->isAutoRepeat()) {
             keysDown_.set(static_cast<std::size_t>(code), type == QEvent::KeyPress);
-            if (type == QEvent::KeyRelease) {
-                TellAgainWhenQuiet();
-            }
+        }
+        if (type == QEvent::KeyPress) {
+            NewsCut();
+        } else if (!key->isAutoRepeat()) {
+            TellAgainWhenQuiet();
         }
         // Keys typed before a box opened are not the box's, nor is the auto-repeat of a key
         // that went down before it: a player still steering at the end of a game types nothing.
@@ -528,20 +546,40 @@ void QtPlatform::SetStatusText(const std::string& text) {
 // News is told at the next pump of events, or before a hold or a box: a box that asks for
 // something right after the news (the name asked for at the end of a game) is read with the
 // news instead, for the box takes the screen reader's attention as it comes.
-// A screen reader stops speaking at every key press, a held key's repeats included: news told
-// while a key is held down is cut short, and is told again once every key has been let go.
-// Later news takes the place of news still to be told again (each tells the whole status).
+// A screen reader stops speaking at every key press, a held key's repeats included: news cut
+// short by a key press is told again, once, at the next pump after every key has been let go,
+// unless newer news has come by then (each tells the whole status).
 void QtPlatform::Announce(const std::string& text) {
     if (!closed_) {
         pendingNews_ = QString::fromStdString(text);
-        tellAgain_ = false;
     }
 }
 
 void QtPlatform::TellPending() {
-    if (!pendingNews_.isEmpty() && !closed_) {
+    if (closed_) {
+        return;
+    }
+    if (!pendingNews_.isEmpty()) {
         Tell(std::exchange(pendingNews_, QString()));
-        tellAgain_ = keysDown_.any();
+        toldAgain_ = false;
+    } else if (tellAgain_) {
+        Tell(news_->accessibleName());
+        toldAgain_ = true;
+    }
+    newsCut_ = tellAgain_ = false;
+}
+
+void QtPlatform::NewsCut() {
+    if (news_ != nullptr && !toldAgain_ && boxesOpen_ == 0 &&
+        clock_.elapsed() - toldAt_ < kNewsCutMs) {
+        newsCut_ = true;
+    }
+}
+
+void QtPlatform::TellAgainWhenQuiet() {
+    if (newsCut_ && keysDown_.none()) {
+        newsCut_ = false;
+        tellAgain_ = true;
     }
 }
 
@@ -557,13 +595,6 @@ void QtPlatform::Tell(const QString& news) {
     QAccessible::updateAccessibility(&changed);
     news_->show();
     toldAt_ = clock_.elapsed();
-}
-
-void QtPlatform::TellAgainWhenQuiet() {
-    if (tellAgain_ && keysDown_.none() && !closed_) {
-        tellAgain_ = false;
-        Tell(news_->accessibleName());
-    }
 }
 
 void QtPlatform::ShowWindow() {
@@ -816,7 +847,8 @@ std::string QtPlatform::InputBox(const std::string& prompt, const std::string& t
                                  const std::string& defaultText) {
     Present();
     const QString news = std::exchange(pendingNews_, QString()); // read with the question
-    tellAgain_ = false;
+    newsCut_ = tellAgain_ = false;
+    toldAgain_ = true; // the news before it is old now
     const bool show = OpenBox();
     GameBox box(closed_ ? nullptr : window_.get(), BoxTitle(title), QString::fromStdString(prompt),
                 true, QString::fromStdString(defaultText));

@@ -146,10 +146,13 @@ class QtPlatform final : public Events, public GameWindow, public Boxes, public 
     // The news a screen reader speaks: a notice that takes no room, its name the last news.
     void TellPending();
     void Tell(const QString& news);
+    void NewsCut(); // a key press, which stops a screen reader's speech
     void TellAgainWhenQuiet();
     QString pendingNews_; // news not yet told
     QWidget* news_ = nullptr;
-    bool tellAgain_ = false;     // the last news was told while a key was held down
+    bool newsCut_ = false;       // a key was pressed while the last news was being said
+    bool tellAgain_ = false;     // ... and every key has been let go since
+    bool toldAgain_ = false;     // the last news was told again
     qint64 toldAt_ = 0;          // when news was last told, on the clock
     QDialog* openBox_ = nullptr; // the innermost box open
     BoxInput boxInput_;

@@ -21,7 +21,8 @@ WORDS = {
     "en": {
         "env": dict(UNSET, LANG="en_US.UTF-8"),
         "start": "Start the Fight",
-        "no lives": "Lives: 0 ",  # in the caption
+        "two lives": "Lives: 2 ",  # in the caption
+        "no lives": "Lives: 0 ",
         "begins": "Level 1 of 5 begins. Lives: 3, level 1 of 5, score: 0",
         "paused": "Paused. Lives: 3, level 1 of 5, score: 0",
         "resumed": "Resumed. Lives: 3, level 1 of 5, score: 0",
@@ -32,6 +33,7 @@ WORDS = {
     "de": {
         "env": dict(UNSET, LANG="de_DE.UTF-8"),
         "start": "Kampf beginnen",
+        "two lives": "Leben: 2 ",
         "no lives": "Leben: 0 ",
         "begins": "Level 1 von 5 beginnt. Leben: 3, Level 1 von 5, Punkte: 0",
         "paused": "Pause. Leben: 3, Level 1 von 5, Punkte: 0",
@@ -46,6 +48,12 @@ WORDS = {
 def once(said, text):
     """True when the text was spoken once, not twice."""
     return said.count(text) == 1
+
+
+def at_most_again(said, text):
+    """True when the text was spoken no more than twice: news cut short by a key press (the
+    arrows held after a resumption or a catch) is told again once the keys are let go."""
+    return said.count(text) <= 2
 
 
 def play(program, language, top_ten):
@@ -71,15 +79,17 @@ def play(program, language, top_ten):
         d.key("p")
         reader.wait_said(d, words["resumed"], 30, "the game to go on")
 
-        # Into the ghosts until the last life is lost. The first loss is heard in full (the
-        # later ones may fall while Orca waits for the game, held by a cue).
+        # Into the ghosts until the last life is lost. The arrows held cut the news of the
+        # first catch short: it is heard in full once they are let go.
         seeker = harness.GhostSeeker(d)
         deadline = time.monotonic() + 150
-        while words["no lives"] not in d.caption() + " ":
-            assert time.monotonic() < deadline, "the game did not end"
-            seeker.step()
-        seeker.release()
-        reader.wait_said(d, words["lost"].format(lives=2), 30, "the first life lost")
+        for lives in words["two lives"], words["no lives"]:
+            while lives not in d.caption() + " ":
+                assert time.monotonic() < deadline, "the game did not end"
+                seeker.step()
+            seeker.release()
+            if lives == words["two lives"]:
+                reader.wait_said(d, words["lost"].format(lives=2), 30, "the first life lost")
         score = d.caption().rsplit(" ", 1)[1]
         over = words["over"].format(score=score)
         if top_ten:
@@ -98,11 +108,12 @@ def play(program, language, top_ten):
             said = reader.said()
             assert once(said, words["prompt"]), said
         said = reader.said()
-        for news in ("begins", "paused", "resumed"):
+        for news in ("begins", "paused"):
             assert once(said, words[news]), said
         assert once(said, over), said
+        assert at_most_again(said, words["resumed"]), said
         for lives in (2, 1, 0):
-            assert said.count(words["lost"].format(lives=lives)) <= 1, said
+            assert at_most_again(said, words["lost"].format(lives=lives)), said
     finally:
         if reader is not None:
             reader.stop()
