@@ -861,7 +861,8 @@ class ScreenReader:
         try:
             return display.wait_for(found, seconds, what)
         except AssertionError as e:
-            raise AssertionError(f"{e}; Orca said since: {self.said()[self.heard:]!r}") \
+            raise AssertionError(
+                f"{e}; Orca said: {self.said()!r}, of which {self.heard} letters before") \
                 from None
 
     def stop(self):

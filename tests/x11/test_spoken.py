@@ -1,8 +1,10 @@
 """What a blind player hears: the real program with Orca, the screen reader, speaking through
 speech-dispatcher into a file. A game is played with the keyboard alone, in English and in
 German: Enter on the start button, pause and resume, lives lost against the ghosts, the end.
-Each piece of news is spoken once, at its moment, and the end is heard before the window
-closes; a score in the top 10 is heard in the name box's prompt, once.
+Each piece of news is spoken once, at its moment (again once the keys are let go, where a key
+press cut it short), and the end is heard before the window closes; a score in the top 10 is
+heard with the name box's prompt, said once. On the way to the start the track list is heard by
+its name.
 
 Orca is a program of the system's python, which the test runs as it is.
 """
@@ -21,6 +23,7 @@ WORDS = {
     "en": {
         "env": dict(UNSET, LANG="en_US.UTF-8"),
         "start": "Start the Fight",
+        "tracks": "Track list",
         "two lives": "Lives: 2 ",  # in the caption
         "no lives": "Lives: 0 ",
         "begins": "Level 1 of 5 begins. Lives: 3, level 1 of 5, score: 0",
@@ -33,6 +36,7 @@ WORDS = {
     "de": {
         "env": dict(UNSET, LANG="de_DE.UTF-8"),
         "start": "Kampf beginnen",
+        "tracks": "Titelliste",
         "two lives": "Leben: 2 ",
         "no lives": "Leben: 0 ",
         "begins": "Level 1 von 5 beginnt. Leben: 3, Level 1 von 5, Punkte: 0",
@@ -72,6 +76,11 @@ def play(program, language, top_ten):
         d.wait_painted(4, 4, harness.PANEL_GREY)
         d.focus()
         reader.wait_said(d, words["start"], 30, "the start button")
+        # Back to the track list and on to the start button again.
+        d.key(*["shift+Tab"] * 5)
+        reader.wait_said(d, words["tracks"], 30, "the track list's name")
+        d.key(*["Tab"] * 5)
+        reader.wait_said(d, words["start"], 30, "the start button again")
         d.key("Return")
         reader.wait_said(d, words["begins"], 30, "the level to begin")
         d.key("p")
