@@ -110,17 +110,17 @@ QString BoxTitle(const std::string& title) {
 
 namespace {
 
-// The game's news to a screen reader: a hidden notice that shows again with the news as its
-// name, each time there is news. A notification that comes into view is what a screen reader
-// speaks at once, whatever has the focus. Its text is the news too, and its change carries the
-// news itself, so that a listener has it even while the game is held (a cue that plays to its
-// end) and cannot answer questions.
 // How long a screen reader takes to say a piece of news, and how long after it was told a key
 // press may still cut it short (a cue may hold the game meanwhile, and the screen reader with
 // it, waiting for the game to answer).
 constexpr qint64 kNewsHeardMs = 2000;
 constexpr qint64 kNewsCutMs = 6000;
 
+// The game's news to a screen reader: a hidden notice that shows again with the news as its
+// name, each time there is news. A notification that comes into view is what a screen reader
+// speaks at once, whatever has the focus. Its text is the news too, and its change carries the
+// news itself, so that a listener has it even while the game is held (a cue that plays to its
+// end) and cannot answer questions.
 class NewsNotice : public QWidget {
   public:
     explicit NewsNotice(QWidget* parent) : QWidget(parent) {
@@ -624,15 +624,15 @@ void QtPlatform::CloseWindow() {
     if (closed_) {
         return;
     }
-    TellPending();
     // The last news (the end of the game) is heard before the window goes: while a screen
     // reader listens, the window stays a moment after it was told, its input unseen. Letting go
     // of the keys tells it again, and the moment starts again, but the whole wait is bounded.
-    if (news_ != nullptr && QAccessible::isActive()) {
+    if ((news_ != nullptr || !pendingNews_.isEmpty()) && QAccessible::isActive()) {
         constexpr qint64 kLongestMs = 4000;
         const qint64 longest = clock_.elapsed() + kLongestMs;
         droppingInput_ = true;
         for (;;) {
+            TellPending();
             const qint64 until = std::min(toldAt_ + kNewsHeardMs, longest) - clock_.elapsed();
             if (until <= 0 || closed_) {
                 break;

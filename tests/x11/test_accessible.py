@@ -350,6 +350,8 @@ def test_a_game_told_and_its_boxes_read(program):
     score = d.caption().rsplit("Score: ", 1)[1]
     s.pump()
     lost = [t for t in s.told() if t.startswith(TEXTS["kLifeLostNews"].split("%")[0])]
+    # News cut short by a key press (the arrows held into the ghosts) is told again, once.
+    lost = [t for i, t in enumerate(lost) if i == 0 or lost[i - 1] != t]
     assert [t.split(",")[0] for t in lost] == [news("kLifeLostNews", n, 1, "0").split(",")[0]
                                                for n in (2, 1, 0)], s.told()
     # The end of the game is read with the name box that comes with it, not told besides.
