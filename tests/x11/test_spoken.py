@@ -6,7 +6,7 @@ press cut it short), and the end is heard before the window closes; a score in t
 heard with the name box's prompt, said once. On the way to the start the track list is heard by
 its name.
 
-Orca is a program of the system's python, which the test runs as it is.
+Orca runs under the system's python (harness.ScreenReader); the test itself runs under any.
 """
 
 import os
