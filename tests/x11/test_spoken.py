@@ -25,6 +25,7 @@ WORDS = {
         "start": "Start the Fight",
         "tracks": "Track list",
         "two lives": "Lives: 2 ",  # in the caption
+        "one life": "Lives: 1 ",
         "no lives": "Lives: 0 ",
         "begins": "Level 1 of 5 begins. Lives: 3, level 1 of 5, score: 0",
         "paused": "Paused. Lives: 3, level 1 of 5, score: 0",
@@ -38,6 +39,7 @@ WORDS = {
         "start": "Kampf beginnen",
         "tracks": "Titelliste",
         "two lives": "Leben: 2 ",
+        "one life": "Leben: 1 ",
         "no lives": "Leben: 0 ",
         "begins": "Level 1 von 5 beginnt. Leben: 3, Level 1 von 5, Punkte: 0",
         "paused": "Pause. Leben: 3, Level 1 von 5, Punkte: 0",
@@ -88,17 +90,17 @@ def play(program, language, top_ten):
         d.key("p")
         reader.wait_said(d, words["resumed"], 30, "the game to go on")
 
-        # Into the ghosts until the last life is lost. The arrows held cut the news of the
-        # first catch short: it is heard in full once they are let go.
+        # Into the ghosts until the last life is lost, letting go of the arrows after each
+        # catch: held, they cut its news short, which is heard in full once they are let go.
+        # (Orca may drop news told as a cue begins to hold the game, while the game cannot
+        # answer it: a catch is heard, not necessarily the first.)
         seeker = harness.GhostSeeker(d)
         deadline = time.monotonic() + 150
-        for lives in words["two lives"], words["no lives"]:
+        for lives in words["two lives"], words["one life"], words["no lives"]:
             while lives not in d.caption() + " ":
                 assert time.monotonic() < deadline, "the game did not end"
                 seeker.step()
             seeker.release()
-            if lives == words["two lives"]:
-                reader.wait_said(d, words["lost"].format(lives=2), 30, "the first life lost")
         score = d.caption().rsplit(" ", 1)[1]
         over = words["over"].format(score=score)
         if top_ten:
@@ -117,6 +119,7 @@ def play(program, language, top_ten):
             said = reader.said()
             assert once(said, words["prompt"]), said
         said = reader.said()
+        assert any(words["lost"].format(lives=n) in said for n in (2, 1, 0)), said
         for news in ("begins", "paused"):
             assert once(said, words[news]), said
         assert once(said, over), said
