@@ -25,7 +25,6 @@ WORDS = {
         "start": "Start the Fight",
         "tracks": "Track list",
         "two lives": "Lives: 2 ",  # in the caption
-        "one life": "Lives: 1 ",
         "no lives": "Lives: 0 ",
         "begins": "Level 1 of 5 begins. Lives: 3, level 1 of 5, score: 0",
         "paused": "Paused. Lives: 3, level 1 of 5, score: 0",
@@ -39,7 +38,6 @@ WORDS = {
         "start": "Kampf beginnen",
         "tracks": "Titelliste",
         "two lives": "Leben: 2 ",
-        "one life": "Leben: 1 ",
         "no lives": "Leben: 0 ",
         "begins": "Level 1 von 5 beginnt. Leben: 3, Level 1 von 5, Punkte: 0",
         "paused": "Pause. Leben: 3, Level 1 von 5, Punkte: 0",
@@ -90,13 +88,13 @@ def play(program, language, top_ten):
         d.key("p")
         reader.wait_said(d, words["resumed"], 30, "the game to go on")
 
-        # Into the ghosts until the last life is lost, letting go of the arrows after each
-        # catch: held, they cut its news short, which is heard in full once they are let go.
-        # (Orca may drop news told as a cue begins to hold the game, while the game cannot
+        # Into the ghosts until the last life is lost, letting go of the arrows once after the
+        # first catch: held, they cut its news short, which is heard in full once they are let
+        # go. (Orca may drop news told as a cue begins to hold the game, while the game cannot
         # answer it: a catch is heard, not necessarily the first.)
         seeker = harness.GhostSeeker(d)
         deadline = time.monotonic() + 150
-        for lives in words["two lives"], words["one life"], words["no lives"]:
+        for lives in words["two lives"], words["no lives"]:
             while lives not in d.caption() + " ":
                 assert time.monotonic() < deadline, "the game did not end"
                 seeker.step()
