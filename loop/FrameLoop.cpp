@@ -48,6 +48,7 @@ void AwardExtraLife(Game& game) {
     if (gs.Score > gs.NextBonus * kExtraLifeStride) {
         ++gs.Lives;
         ++gs.NextBonus;
+        AnnounceNews(game, GameNews::ExtraLife);
         if (gs.SoundOn) {
             PlaySoundFile(game, game.platform.files.AppPath() + kExtraLifeCue, true);
         }

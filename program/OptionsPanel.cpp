@@ -462,8 +462,11 @@ void OptionsPanel::MakeAccessible(QWidget* window) {
     Command4->setAccessibleName(Words(kStopButtonName));
     Command5->setAccessibleName(Words(kHelpButtonName));
     Command5->setAccessibleDescription(Words(kHelpButtonDescription));
+    // On Linux the toolkit names an editable combo box by its text: the name is said as its
+    // description.
     Combo1->setAccessibleName(Words(kTrackListName));
     Combo1->lineEdit()->setAccessibleName(Words(kTrackListName));
+    Combo1->setAccessibleDescription(Words(kTrackListName));
     fraOptions->setAccessibleName(Words(ZIBO_TEXT("Panel", "Game Options")));
     Image2->setAccessibleName(Words(kStagePictureName));
     Image1->setAccessibleName(Words(kPosterPictureName));

@@ -29,6 +29,7 @@ inline constexpr Text kStatusText =
 // News of the game, each followed by the status (%1); a new level's news names the level.
 inline constexpr Text kLevelBeginsNews = ZIBO_TEXT("Screen reader", "Level %2 of 5 begins. %1");
 inline constexpr Text kLifeLostNews = ZIBO_TEXT("Screen reader", "Life lost. %1");
+inline constexpr Text kExtraLifeNews = ZIBO_TEXT("Screen reader", "Extra life. %1");
 inline constexpr Text kPausedNews = ZIBO_TEXT("Screen reader", "Paused. %1");
 inline constexpr Text kResumedNews = ZIBO_TEXT("Screen reader", "Resumed. %1");
 inline constexpr Text kGameOverNews = ZIBO_TEXT("Screen reader", "Game over. %1");

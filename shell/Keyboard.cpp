@@ -68,6 +68,8 @@ Text NewsText(GameNews news) {
         return kLevelBeginsNews;
     case GameNews::LifeLost:
         return kLifeLostNews;
+    case GameNews::ExtraLife:
+        return kExtraLifeNews;
     case GameNews::Paused:
         return kPausedNews;
     case GameNews::Resumed:

@@ -17,7 +17,7 @@ void Command5_Click(Game& game);
 void UpdateStatusLine(Game& game);
 
 // The moments of a game a screen reader is told about.
-enum class GameNews { LevelBegins, LifeLost, Paused, Resumed, GameOver, GameWon };
+enum class GameNews { LevelBegins, LifeLost, ExtraLife, Paused, Resumed, GameOver, GameWon };
 // Lives, level and score as plain text.
 std::string ReadableStatus(Game& game);
 // Tells assistive technology the news with the status.

@@ -17,6 +17,7 @@ packages=(
   x11-xserver-utils  # xrdb and xrandr: a scaled X desktop and two monitors in the screens test
   x11-xkb-utils libxkbcommon-dev libx11-dev  # keyboard layouts: setxkbmap, the X keymap, its test
   at-spi2-core dbus-x11 python3-pyatspi  # what a screen reader reads, in the accessibility test
+  orca speech-dispatcher  # what a screen reader speaks: Orca, its words written to a file
   qt6-l10n-tools qt6-translations-l10n locales  # translations: lupdate, lrelease, Qt's own, locales
   fonts-noto-cjk  # the Japanese and Chinese translations: no other installed font has their letters
   pulseaudio pulseaudio-utils  # the sound server test: a private server, pactl, parec

@@ -269,6 +269,10 @@ Bestenliste anzeigen – F3</translation>
         <translation>Leben verloren. %1</translation>
     </message>
     <message>
+        <source>Extra life. %1</source>
+        <translation>Extraleben. %1</translation>
+    </message>
+    <message>
         <source>Paused. %1</source>
         <translation>Pause. %1</translation>
     </message>

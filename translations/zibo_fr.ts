@@ -269,6 +269,10 @@ Meilleurs scores – F3</translation>
         <translation>Vie perdue. %1</translation>
     </message>
     <message>
+        <source>Extra life. %1</source>
+        <translation>Vie supplémentaire. %1</translation>
+    </message>
+    <message>
         <source>Paused. %1</source>
         <translation>Pause. %1</translation>
     </message>

@@ -269,6 +269,10 @@ Classifica - F3</translation>
         <translation>Vita persa. %1</translation>
     </message>
     <message>
+        <source>Extra life. %1</source>
+        <translation>Vita extra. %1</translation>
+    </message>
+    <message>
         <source>Paused. %1</source>
         <translation>In pausa. %1</translation>
     </message>

@@ -269,6 +269,10 @@ GobMan の移動 - 矢印キー<byte value="xd"/>
         <translation>ライフを失いました。%1</translation>
     </message>
     <message>
+        <source>Extra life. %1</source>
+        <translation>エクストラライフ。%1</translation>
+    </message>
+    <message>
         <source>Paused. %1</source>
         <translation>一時停止。%1</translation>
     </message>

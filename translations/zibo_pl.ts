@@ -269,6 +269,10 @@ Najlepsze wyniki – F3</translation>
         <translation>Utrata życia. %1</translation>
     </message>
     <message>
+        <source>Extra life. %1</source>
+        <translation>Dodatkowe życie. %1</translation>
+    </message>
+    <message>
         <source>Paused. %1</source>
         <translation>Pauza. %1</translation>
     </message>

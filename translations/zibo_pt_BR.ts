@@ -269,6 +269,10 @@ Ver recordes - F3</translation>
         <translation>Vida perdida. %1</translation>
     </message>
     <message>
+        <source>Extra life. %1</source>
+        <translation>Vida extra. %1</translation>
+    </message>
+    <message>
         <source>Paused. %1</source>
         <translation>Pausado. %1</translation>
     </message>

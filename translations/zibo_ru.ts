@@ -269,6 +269,10 @@ View High Scores - F3</source>
         <translation>Жизнь потеряна. %1</translation>
     </message>
     <message>
+        <source>Extra life. %1</source>
+        <translation>Дополнительная жизнь. %1</translation>
+    </message>
+    <message>
         <source>Paused. %1</source>
         <translation>Пауза. %1</translation>
     </message>

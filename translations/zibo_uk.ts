@@ -269,6 +269,10 @@ View High Scores - F3</source>
         <translation>Життя втрачено. %1</translation>
     </message>
     <message>
+        <source>Extra life. %1</source>
+        <translation>Додаткове життя. %1</translation>
+    </message>
+    <message>
         <source>Paused. %1</source>
         <translation>Пауза. %1</translation>
     </message>

@@ -269,6 +269,10 @@ View High Scores - F3</source>
         <translation>失去一条命。%1</translation>
     </message>
     <message>
+        <source>Extra life. %1</source>
+        <translation>奖励一条命。%1</translation>
+    </message>
+    <message>
         <source>Paused. %1</source>
         <translation>已暂停。%1</translation>
     </message>

@@ -230,9 +230,13 @@ GameBox::GameBox(QWidget* parent, const QString& title, const QString& text, boo
 
     if (input) {
         field_ = new QLineEdit(defaultText, this);
-        // The field is named by the prompt above it.
+        // The field is named by the prompt above it, whose lines label it (a screen reader
+        // then reads them once, as the field's name, not again as loose text).
         field_->setAccessibleName(
             text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).join(u' '));
+        for (QLabel* row : view->findChildren<QLabel*>()) {
+            row->setBuddy(field_);
+        }
         layout->addWidget(field_);
     }
 
@@ -291,6 +295,12 @@ void GameBox::resizeEvent(QResizeEvent* event) {
     const QSize own = minimumSize();
     if (own == maximumSize() && !own.isEmpty() && size() != own) {
         resize(own);
+    }
+}
+
+void GameBox::SetFieldDescription(const QString& description) {
+    if (field_ != nullptr) {
+        field_->setAccessibleDescription(description);
     }
 }
 

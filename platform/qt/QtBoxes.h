@@ -39,6 +39,8 @@ class GameBox : public QDialog {
 
     // The text in the input field.
     QString Entered() const;
+    // What a screen reader reads after the field's name (the prompt).
+    void SetFieldDescription(const QString& description);
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

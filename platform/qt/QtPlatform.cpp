@@ -109,12 +109,30 @@ QString BoxTitle(const std::string& title) {
 
 namespace {
 
-// The game's status bar to a screen reader: its name and its text are the last news, its
-// description the status. News comes as a change of the name and of the text; the text's
-// change carries the news itself, so a screen reader has it without asking the program again.
-class StatusAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// How long a screen reader takes to say a piece of news, and how long after it was told a key
+// press may still cut it short (a cue may hold the game meanwhile, and the screen reader with
+// it, waiting for the game to answer).
+constexpr qint64 kNewsHeardMs = 2000;
+constexpr qint64 kNewsCutMs = 6000;
+
+// The game's news to a screen reader: a hidden notice that shows again with the news as its
+// name, each time there is news. A notification that comes into view is what a screen reader
+// speaks at once, whatever has the focus. Its text is the news too, and its change carries the
+// news itself, so that a listener has it even while the game is held (a cue that plays to its
+// end) and cannot answer questions.
+class NewsNotice : public QWidget {
   public:
-    explicit StatusAccessible(QStatusBar* bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+    explicit NewsNotice(QWidget* parent) : QWidget(parent) {
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 0, 0);
+    }
+};
+
+class NewsAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+  public:
+    explicit NewsAccessible(NewsNotice* notice)
+        : QAccessibleWidget(notice, QAccessible::Notification) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) {
@@ -149,14 +167,26 @@ class StatusAccessible : public QAccessibleWidget, public QAccessibleTextInterfa
     }
 };
 
-// The game window is a top-level window to a screen reader (a plain widget would be a filler).
+// The game window is a top-level window to a screen reader (a plain widget would be a filler),
+// named by its caption read as words: the runs of blanks that space the caption out on the
+// title bar would be read as pauses and shown as empty cells on a braille display.
+class GameWindowAccessible : public QAccessibleWidget {
+  public:
+    explicit GameWindowAccessible(QWidget* window)
+        : QAccessibleWidget(window, QAccessible::Window) {}
+
+    QString text(QAccessible::Text t) const override {
+        const QString text = QAccessibleWidget::text(t);
+        return t == QAccessible::Name ? text.simplified() : text;
+    }
+};
+
 QAccessibleInterface* GameWindowFactory(const QString& /*key*/, QObject* object) {
     if (auto* window = dynamic_cast<QtGameWindow*>(object)) {
-        return new QAccessibleWidget(window, QAccessible::Window);
+        return new GameWindowAccessible(window);
     }
-    if (auto* bar = qobject_cast<QStatusBar*>(object);
-        bar != nullptr && dynamic_cast<QtGameWindow*>(bar->parentWidget()) != nullptr) {
-        return new StatusAccessible(bar);
+    if (auto* notice = dynamic_cast<NewsNotice*>(object)) {
+        return new NewsAccessible(notice);
     }
     return nullptr;
 }
@@ -336,6 +366,11 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
         if (!key->isAutoRepeat()) {
             keysDown_.set(static_cast<std::size_t>(code), type == QEvent::KeyPress);
         }
+        if (type == QEvent::KeyPress) {
+            NewsCut();
+        } else if (!key->isAutoRepeat()) {
+            TellAgainWhenQuiet();
+        }
         // Keys typed before a box opened are not the box's, nor is the auto-repeat of a key
         // that went down before it: a player still steering at the end of a game types nothing.
         if (droppingInput_) {
@@ -496,6 +531,7 @@ void QtPlatform::Hold(std::uint32_t ms) {
     if (ms == 0 || holding_) {
         return;
     }
+    TellPending(); // news told as the hold begins is heard during it
     holding_ = true;
     pads_.Watch(false); // the pads are read in the game's next pump, after the hold
     const qint64 end = clock_.elapsed() + ms;
@@ -613,7 +649,7 @@ QStatusBar* QtPlatform::Status() {
     return status_;
 }
 
-// Each change of the name or the description tells assistive technology of it.
+// Each change of the description tells assistive technology of it.
 void QtPlatform::SetStatusText(const std::string& text) {
     const QString status = QString::fromStdString(text);
     if (!closed_ && Status()->accessibleDescription() != status) {
@@ -621,21 +657,58 @@ void QtPlatform::SetStatusText(const std::string& text) {
     }
 }
 
+// News is told at the next pump of events, or before a hold or a box: a box that asks for
+// something right after the news (the name asked for at the end of a game) is read with the
+// news instead, for the box takes the screen reader's attention as it comes.
+// A screen reader stops speaking at every key press, a held key's repeats included: news cut
+// short by a key press is told again, once, at the next pump after every key has been let go,
+// unless newer news has come by then (each tells the whole status).
 void QtPlatform::Announce(const std::string& text) {
+    if (!closed_) {
+        pendingNews_ = QString::fromStdString(text);
+    }
+}
+
+void QtPlatform::TellPending() {
     if (closed_) {
         return;
     }
-    const QString news = QString::fromStdString(text);
-    const QString old = Status()->accessibleName();
-    if (old == news) {
-        // The same news again (no change for the toolkit to tell of) is still news.
-        QAccessibleEvent event(status_, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    } else {
-        status_->setAccessibleName(news);
+    if (!pendingNews_.isEmpty()) {
+        Tell(std::exchange(pendingNews_, QString()));
+        toldAgain_ = false;
+    } else if (tellAgain_) {
+        Tell(news_->accessibleName());
+        toldAgain_ = true;
     }
-    QAccessibleTextUpdateEvent changed(status_, 0, old, news);
+    newsCut_ = tellAgain_ = false;
+}
+
+void QtPlatform::NewsCut() {
+    if (news_ != nullptr && !toldAgain_ && boxesOpen_ == 0 &&
+        clock_.elapsed() - toldAt_ < kNewsCutMs) {
+        newsCut_ = true;
+    }
+}
+
+void QtPlatform::TellAgainWhenQuiet() {
+    if (newsCut_ && keysDown_.none()) {
+        newsCut_ = false;
+        tellAgain_ = true;
+    }
+}
+
+void QtPlatform::Tell(const QString& news) {
+    if (news_ == nullptr) {
+        news_ = new NewsNotice(window_.get());
+    }
+    const QString old = news_->accessibleName();
+    // Shown again, the same news is news again.
+    news_->hide();
+    news_->setAccessibleName(news);
+    QAccessibleTextUpdateEvent changed(news_, 0, old, news);
     QAccessible::updateAccessibility(&changed);
+    news_->show();
+    toldAt_ = clock_.elapsed();
 }
 
 void QtPlatform::ShowWindow() {
@@ -662,6 +735,28 @@ void QtPlatform::AwaitFramed() {
 }
 
 void QtPlatform::CloseWindow() {
+    if (closed_) {
+        return;
+    }
+    // The last news (the end of the game) is heard before the window goes: while a screen
+    // reader listens, the window stays a moment after it was told, its input unseen. Letting go
+    // of the keys tells it again, and the moment starts again, but the whole wait is bounded.
+    if ((news_ != nullptr || !pendingNews_.isEmpty()) && QAccessible::isActive()) {
+        constexpr qint64 kLongestMs = 4000;
+        const qint64 longest = clock_.elapsed() + kLongestMs;
+        droppingInput_ = true;
+        for (;;) {
+            TellPending();
+            const qint64 until = std::min(toldAt_ + kNewsHeardMs, longest) - clock_.elapsed();
+            if (until <= 0 || closed_) {
+                break;
+            }
+            wakeUp_.start(static_cast<int>(until));
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+            wakeUp_.stop();
+        }
+        droppingInput_ = false;
+    }
     if (!closed_) {
         window_->close();
     }
@@ -799,6 +894,7 @@ std::int32_t QtPlatform::GetTickCount() {
 
 void QtPlatform::Pump(QEventLoop::ProcessEventsFlags flags) {
     Present();
+    TellPending();
     const bool outer = !pumping_;
     pumping_ = true;
     QCoreApplication::processEvents(flags);
@@ -849,6 +945,7 @@ void QtPlatform::ReadGamepads() {
 }
 
 bool QtPlatform::OpenBox() {
+    TellPending();
     ++boxesOpen_;
     const bool wasOpen = !closed_;
     // What is pending goes by now, its keys and clicks unseen (in the last moment of play a
@@ -884,9 +981,13 @@ void QtPlatform::MsgBox(const std::string& text, const std::string& title) {
 std::string QtPlatform::InputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText) {
     Present();
+    const QString news = std::exchange(pendingNews_, QString()); // read with the question
+    newsCut_ = tellAgain_ = false;
+    toldAgain_ = true; // the news before it is old now
     const bool show = OpenBox();
     GameBox box(closed_ ? nullptr : window_.get(), BoxTitle(title), QString::fromStdString(prompt),
                 true, QString::fromStdString(defaultText));
+    box.SetFieldDescription(news);
     if (RunBox(box, show) != QDialog::Accepted) {
         return {};
     }

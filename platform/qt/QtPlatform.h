@@ -174,11 +174,22 @@ class QtPlatform final : public Events, public GameWindow, public Boxes, public 
     void ReadGamepads();
 
     // The status a screen reader reads: the window's status bar, which takes no room (the
-    // playfield fills the window). Its name is the last news, its description the status.
+    // playfield fills the window). Its description is the status.
     QStatusBar* Status();
 
     std::unique_ptr<QtGameWindow> window_;
     QStatusBar* status_ = nullptr;
+    // The news a screen reader speaks: a notice that takes no room, its name the last news.
+    void TellPending();
+    void Tell(const QString& news);
+    void NewsCut(); // a key press, which stops a screen reader's speech
+    void TellAgainWhenQuiet();
+    QString pendingNews_; // news not yet told
+    QWidget* news_ = nullptr;
+    bool newsCut_ = false;       // a key was pressed while the last news was being said
+    bool tellAgain_ = false;     // ... and every key has been let go since
+    bool toldAgain_ = false;     // the last news was told again
+    qint64 toldAt_ = 0;          // when news was last told, on the clock
     QDialog* openBox_ = nullptr; // the innermost box open
     BoxInput boxInput_;
     WindowHandlers* handlers_ = nullptr;

@@ -457,6 +457,9 @@ TEST_F(FrameLoopTest, ExtraLifeComesAboveEachTenThousand) {
         EXPECT_EQ(gs.NextBonus, c.nextBonus) << c.score;
     }
     EXPECT_EQ(CueNames(), (std::vector<std::string>{"Data5.dat", "Data5.dat"}));
+    // Each extra life is news, with the lives it brings.
+    ASSERT_EQ(platform.announcements.size(), 2u);
+    EXPECT_EQ(platform.announcements[1].text, "Extra life. Lives: 5, level 1 of 5, score: 20,010");
 }
 
 TEST_F(FrameLoopTest, PauseThenEscapeReturnsWithoutAnotherFrame) {

@@ -779,3 +779,102 @@ class AccessibilityBus:
                     os.killpg(process.pid, signal.SIGKILL)
                     process.wait()
         self.processes = []
+
+
+class ScreenReader:
+    """Orca, the screen reader, on an accessibility bus of the test's own, with a home of its
+    own, speaking through a speech-dispatcher of its own that writes each text it would speak
+    as a line of a file (a generic output module whose synthesizer appends its text) and sends
+    its sound to a null device. Orca is started as a desktop starts it, never with --replace
+    (which would end every other Orca of the user). Everything is ended when it stops."""
+
+    # Orca as its launcher starts it, less the launcher's refusal to start beside another Orca
+    # of the user's (a desktop's, or another test's on its own buses), which it finds by its
+    # process name.
+    ORCA = ("import sys\n"
+            "from orca import orca\n"
+            "manager = orca.getSettingsManager()\n"
+            "manager.activate(None, {})\n"
+            "sys.path.insert(0, manager.getPrefsDir())\n"
+            "sys.exit(orca.main())\n")
+
+    def __init__(self, display, bus, env=None):
+        self.processes = []
+        tmp = tempfile.mkdtemp(prefix="orca-", dir=display.tmp)
+        self.spoken = os.path.join(tmp, "spoken.txt")
+        open(self.spoken, "w").close()
+        config = os.path.join(tmp, "speech-dispatcher")
+        os.makedirs(os.path.join(config, "modules"))
+        with open(os.path.join(config, "speechd.conf"), "w") as f:
+            f.write('AudioOutputMethod "alsa"\nAudioALSADevice "null"\n'
+                    'AddModule "file" "sd_generic" "file.conf"\nDefaultModule "file"\n'
+                    'LogLevel 1\n')
+        with open(os.path.join(config, "modules", "file.conf"), "w") as f:
+            # speech-dispatcher fills in $DATA, quoted for the shell, with the text to speak.
+            f.write(f"GenericExecuteSynth \"printf '%s\\\\n' '$DATA' >> {self.spoken}\"\n")
+            f.write('AddVoice "en" "MALE1" "plain"\nDefaultVoice "plain"\n')
+            # Without a language's line the module hands the text on in Latin-1.
+            for language in ("en", "de", "es", "fr", "it", "pl", "pt", "ru", "uk", "ja", "zh"):
+                f.write(f'GenericLanguage "{language}" "{language}" "utf-8"\n')
+        home = os.path.join(tmp, "home")
+        os.makedirs(home)
+        self.env = dict(bus.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                        XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+                        XDG_CACHE_HOME=os.path.join(home, ".cache"), GSETTINGS_BACKEND="memory")
+        self.env.update(env or {})
+        log = open(os.path.join(tmp, "screen-reader.log"), "w")
+        try:
+            self.processes.append(subprocess.Popen(
+                ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", config,
+                 "--log-dir", tmp], env=self.env, stdout=log, stderr=log,
+                start_new_session=True))
+            socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher",
+                                  "speechd.sock")
+            display.wait_for(lambda: os.path.exists(socket), 20, "speech-dispatcher")
+            self.processes.append(subprocess.Popen(
+                [SYSTEM_PYTHON, "-c", self.ORCA], env=self.env, stdout=log, stderr=log,
+                start_new_session=True))
+            # Orca says it is on once it listens.
+            display.wait_for(self.said, 30, "Orca to start speaking")
+        except BaseException:
+            self.stop()
+            raise
+        self.heard = 0  # how much of `said()` the waits have taken
+
+    def said(self):
+        """Everything spoken so far, as one text with each run of blanks and line breaks one
+        blank (speech-dispatcher hands a long text on in pieces)."""
+        with open(self.spoken, encoding="utf-8", errors="replace") as f:
+            return " ".join(f.read().split())
+
+    def wait_said(self, display, text, seconds, what):
+        """Waits until the text is spoken after what the last wait took, and takes everything
+        up to its end. Returns what was spoken between the two."""
+        def found():
+            spoken = self.said()
+            at = spoken.find(text, self.heard)
+            if at < 0:
+                return None
+            before = spoken[self.heard:at]
+            self.heard = at + len(text)
+            return before or " "
+        try:
+            return display.wait_for(found, seconds, what)
+        except AssertionError as e:
+            raise AssertionError(
+                f"{e}; Orca said: {self.said()!r}, of which {self.heard} letters before") \
+                from None
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                try:
+                    os.killpg(process.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    os.killpg(process.pid, signal.SIGKILL)
+                    process.wait()
+        self.processes = []

@@ -315,8 +315,8 @@ def test_the_panel_and_its_boxes(program):
 
 def test_a_game_told_and_its_boxes_read(program):
     """Enter on the focused start button; the status and its news: a level begins, pause and
-    resume, three lives lost, the end; the top-10 box empty, the name box's prompt and field,
-    and the table row by row."""
+    resume, three lives lost; the top-10 box empty, the name box's prompt and field with the
+    end of the game, and the table row by row."""
     s = SESSION
     d = s.d
     s.start(program)
@@ -348,14 +348,18 @@ def test_a_game_told_and_its_boxes_read(program):
     seeker.release()
     box = s.box("Zibo")
     score = d.caption().rsplit("Score: ", 1)[1]
-    s.news(news("kGameOverNews", 0, 1, score))
+    s.pump()
     lost = [t for t in s.told() if t.startswith(TEXTS["kLifeLostNews"].split("%")[0])]
+    # News cut short by a key press (the arrows held into the ghosts) is told again, once.
+    lost = [t for i, t in enumerate(lost) if i == 0 or lost[i - 1] != t]
     assert [t.split(",")[0] for t in lost] == [news("kLifeLostNews", n, 1, "0").split(",")[0]
                                                for n in (2, 1, 0)], s.told()
-    assert s.told()[-1] == news("kGameOverNews", 0, 1, score), s.told()
+    # The end of the game is read with the name box that comes with it, not told besides.
+    assert s.told()[-1] == lost[-1], s.told()
     assert s.labels(box) == [PROMPT], s.labels(box)
     field = s.find("text", None, box)
     assert field.name == PROMPT, field.name
+    assert field.description == news("kGameOverNews", 0, 1, score), field.description
     assert s.focused() == ("text", PROMPT), s.focused()
     d.key("A", "d", "a", "Return")
     table = s.box("Top 10 Scores")
