@@ -877,6 +877,13 @@ int QtPlatform::RunBox(QDialog& box, bool show) {
     if (--boxesOpen_ == 0) {
         // A resize while the box was open is answered in the game's next pump.
         QCoreApplication::postEvent(window_.get(), new QEvent(kBoxClosed));
+        if (show && !closed_ && window_->isVisible()) {
+            // The keyboard goes back to the game. A window manager gives it back to the window
+            // the box stood over; without one the window system gives it to the screen's root,
+            // where keys reach the game only while the pointer happens to be over its window
+            // (and never while the pointer is on another screen).
+            window_->activateWindow();
+        }
     }
     return result;
 }
