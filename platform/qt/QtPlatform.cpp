@@ -829,10 +829,17 @@ bool QtPlatform::MoveWindow(double leftTwips, double topTwips) {
     const QMargins frame = Frame();
     const QScreen* screen = Monitor();
     const QPoint origin = screen != nullptr ? screen->geometry().topLeft() : QPoint(0, 0);
-    window_->setGeometry(QRect(
+    const QPoint place =
         origin + QPoint(static_cast<int>(std::lround(leftTwips / TwipsPerPixelX())) + frame.left(),
-                        static_cast<int>(std::lround(topTwips / TwipsPerPixelY())) + frame.top()),
-        window_->size()));
+                        static_cast<int>(std::lround(topTwips / TwipsPerPixelY())) + frame.top());
+    if (window_->geometry().topLeft() == place) {
+        // The toolkit asks for a move only to a place other than the one it knows, and that may
+        // be stale: a window manager that shifts a window as it resizes it (to keep it on the
+        // screen) tells of the new size first and of the new place only afterwards. The move
+        // goes by way of a place a pixel aside, so that the window system hears of it anyway.
+        window_->setGeometry(QRect(place + QPoint(1, 0), window_->size()));
+    }
+    window_->setGeometry(QRect(place, window_->size()));
     placed_ = true;
     return true;
 }
@@ -967,6 +974,13 @@ int QtPlatform::RunBox(QDialog& box, bool show) {
     if (--boxesOpen_ == 0) {
         // A resize while the box was open is answered in the game's next pump.
         QCoreApplication::postEvent(window_.get(), new QEvent(kBoxClosed));
+        if (show && !closed_ && window_->isVisible()) {
+            // The keyboard goes back to the game. A window manager gives it back to the window
+            // the box stood over; without one the window system gives it to the screen's root,
+            // where keys reach the game only while the pointer happens to be over its window
+            // (and never while the pointer is on another screen).
+            window_->activateWindow();
+        }
     }
     return result;
 }

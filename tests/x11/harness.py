@@ -278,19 +278,24 @@ class Display:
     start ("could not connect to display").
 
     busy=N (or ZIBO_BUSY=N in the environment) runs N busy processes beside it all along;
-    depth sets the screen's colour depth."""
+    depth sets the screen's colour depth. second_screen=True gives the server a second X screen
+    of the same size after the first, and the program and the tools run on that one."""
 
-    def __init__(self, width=1280, height=1024, wm=None, depth=24, busy=None):
+    def __init__(self, width=1280, height=1024, wm=None, depth=24, busy=None,
+                 second_screen=False):
         self.screen_size = (width, height)
         self.busy = Busy(busy_count(busy))
         self.tmp = tempfile.mkdtemp(prefix="zibo-x11-")
         self.shots = os.environ.get("ZIBO_SHOTS") or os.path.join(self.tmp, "shots")
         os.makedirs(self.shots, exist_ok=True)
+        screens = ["-screen", "0", f"{width}x{height}x{depth}"]
+        if second_screen:
+            screens += ["-screen", "1", f"{width}x{height}x{depth}"]
         read_fd, write_fd = os.pipe()
         try:
             self.xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x{depth}",
-                 "-nolisten", "tcp", "-dpi", "96", "-noreset"],
+                ["Xvfb", "-displayfd", str(write_fd)] + screens +
+                ["-nolisten", "tcp", "-dpi", "96", "-noreset"],
                 pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         except BaseException:
             self.busy.stop()
@@ -300,7 +305,7 @@ class Display:
             number = f.readline().strip()
         self.env = dict(os.environ)
         self.env.update({
-            "DISPLAY": ":" + number,
+            "DISPLAY": ":" + number + (".1" if second_screen else ""),
             "XDG_CONFIG_HOME": os.path.join(self.tmp, "config"),
             "XDG_RUNTIME_DIR": self.tmp,
             "SDL_AUDIODRIVER": "dummy",

@@ -1,6 +1,7 @@
 """What differs from one X desktop to the next: with no window manager the window takes the
-keyboard itself, when it first shows and again when a box closes; under openbox, which offers
-maximise to every window it lets the user resize, the panel, the game and the boxes offer none."""
+keyboard itself, when it first shows and again when a box closes, on either of two X screens;
+under openbox, which offers maximise to every window it lets the user resize, the panel, the
+game and the boxes offer none."""
 
 import os
 import sys
@@ -35,23 +36,26 @@ def standing_still(d):
 
 
 def test_without_a_window_manager_keys_work_with_no_click(program):
-    with harness.Display() as d:
-        d.start(program)
-        d.wait_painted(4, 4, GREY)
-        # No click and no focus given: Alt+S reaches the start button.
-        d.key("alt+s")
-        d.wait_for(lambda: d.caption() == START_CAPTION, 10, "the game to start")
-        # Held by the start cue, the game opens help once the cue is over.
-        d.key("F1")
-        box = d.wait_box("Zibo", seconds=15)
-        d.key("Return")  # the box has the keyboard
-        d.wait_for(lambda: not d.visible(box), 10, "the help box to close")
-        d.wait_for(lambda: moving(d), 10, "the ghosts to move")
-        # The keyboard is the game window's again: P pauses.
-        d.key("p")
-        d.wait_for(lambda: standing_still(d), 10, "the game to pause")
-        d.key("Escape")
-        assert d.wait_exit() == 0, d.output()
+    # On the first X screen, where the pointer is, and on a second one, where keys reach only
+    # the window that has the keyboard.
+    for second_screen in (False, True):
+        with harness.Display(second_screen=second_screen) as d:
+            d.start(program)
+            d.wait_painted(4, 4, GREY)
+            # No click and no focus given: Alt+S reaches the start button.
+            d.key("alt+s")
+            d.wait_for(lambda: d.caption() == START_CAPTION, 10, "the game to start")
+            # Held by the start cue, the game opens help once the cue is over.
+            d.key("F1")
+            box = d.wait_box("Zibo", seconds=15)
+            d.key("Return")  # the box has the keyboard
+            d.wait_for(lambda: not d.visible(box), 10, "the help box to close")
+            d.wait_for(lambda: moving(d), 10, "the ghosts to move")
+            # The keyboard is the game window's again: P pauses.
+            d.key("p")
+            d.wait_for(lambda: standing_still(d), 10, "the game to pause")
+            d.key("Escape")
+            assert d.wait_exit() == 0, d.output()
 
 
 MAXIMISE = ("_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT")

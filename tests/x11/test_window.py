@@ -1,4 +1,5 @@
-"""The game window and its options panel, in a real X window."""
+"""The game window and its options panel, in a real X window: under openbox, a window resized
+past the screen's edge springs back to the maze's size, centred."""
 
 import os
 import sys
@@ -6,6 +7,8 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
 from harness import panel_box  # noqa: E402
+from test_finish import centred, settled_geometry  # noqa: E402
+from test_game import start_game  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 GREY = harness.PANEL_GREY
@@ -78,6 +81,25 @@ def test_start_with_large_maze_draws_level_one(program):
         assert d.wait_exit() == 0
 
 
+def test_a_resize_past_the_screens_edge_springs_back_centred(program):
+    """openbox keeps a window it resizes on the screen by shifting it, and tells the program of
+    the new size before the new place: the window still springs back to the middle."""
+    with harness.Display(wm="openbox") as d:
+        start_game(d, program)
+        d.wait_for(lambda: d.geometry()[2] >= 24 * 32 and centred(d), 10, "the maze centred")
+        maze = settled_geometry(d)
+        for size in [(2000, 1500), (1270, 1020)]:  # past the right and bottom edges
+            d.request_size(*size)
+            d.wait_for(lambda: d.geometry() == maze and centred(d), 20,
+                       f"the maze's size and place again after {size}")
+            assert settled_geometry(d) == maze, (size, d.frame_geometry(), maze)
+        d.screenshot("sprung_back")
+        d.focus()
+        d.key("Escape")
+        assert d.wait_exit() == 0
+
+
 if __name__ == "__main__":
     harness.run_checks([test_panel_shows_and_closing_ends_the_program,
-                        test_start_with_large_maze_draws_level_one])
+                        test_start_with_large_maze_draws_level_one,
+                        test_a_resize_past_the_screens_edge_springs_back_centred])
