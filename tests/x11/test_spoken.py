@@ -44,7 +44,7 @@ WORDS = {
         "resumed": "Weiter geht’s. Leben: 3, Level 1 von 5, Punkte: 0",
         "lost": "Leben verloren. Leben: {lives}, Level 1 von 5, Punkte: ",
         "over": "Spiel vorbei. Leben: 0, Level 1 von 5, Punkte: {score}",
-        "prompt": "Du hast es in die Top 10 geschafft! Gib deinen Namen für die Bestenliste ein",
+        "prompt": "Du bist in den Top 10! Gib deinen Namen für die Bestenliste ein",
     },
 }
 
