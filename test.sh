@@ -27,10 +27,11 @@ sanitized() {
 }
 rm -rf "$logs"
 mkdir -p "$logs"
-# The benchmark is not built, and the X11 test of what waiting costs is left out: it measures
-# CPU, which the sanitizers multiply. So is the languages' X11 test: it runs the same program
-# code as the others, only with other words. So is the test of what Orca speaks: it plays the
-# same game as the accessibility test, with a screen reader's minute on top.
+# The benchmark is not built. Some X11 tests run the same program code as others and are left
+# out here, where they would only add minutes: the languages' test (the same code with other
+# words), the test of what Orca speaks (the accessibility test's game with a screen reader's
+# minute on top), and the tests on other compositors and scaled screens (the same painting,
+# under sway, mutter and scaled X screens, whose start takes most of their time).
 # The checks beside busy processes go round once, idle, here: their repeats (in the Release
 # pass) would take minutes more under the sanitizers.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIBO_WERROR=ON \
@@ -45,7 +46,7 @@ if [ $status -eq 0 ]; then
   # stack unwinding would tell, but slows the program past what its tests wait for). The
   # in-process tests above check the game's and the platform's own code for leaks.
   ASAN_EXTRA=":detect_leaks=0" sanitized ctest --test-dir build-asan \
-    --output-on-failure -R "x11|install" -E "x11_test_waiting|x11_test_languages|x11_test_spoken" || status=$?
+    --output-on-failure -R "x11|install" -E "x11_test_(languages|spoken|compositors|screens)$" || status=$?
 fi
 if [ -n "$(ls -A "$logs")" ]; then
   echo "Sanitizer reports:"
