@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libsdl2-mixer-dev libgtest-dev
-  libxcb1-dev  # the picture the X server shows by itself while a cue holds the game
+  libxcb1-dev  # X11's own calls: what openbox is told of the window, the boxes' input
   fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool imagemagick python3 libx11-6
   desktop-file-utils x11-utils twm openbox
