@@ -30,8 +30,10 @@ mkdir -p "$logs"
 # The benchmark is not built. Some X11 tests run the same program code as others and are left
 # out here, where they would only add minutes: the languages' test (the same code with other
 # words), the test of what Orca speaks (the accessibility test's game with a screen reader's
-# minute on top), and the tests on other compositors and scaled screens (the same painting,
-# under sway, mutter and scaled X screens, whose start takes most of their time).
+# minute on top), the tests on other compositors and scaled screens (the same painting,
+# under sway, mutter and scaled X screens, whose start takes most of their time), and the
+# window managers' finish (two minutes of the resizes, maximises and boxes that the window,
+# boxes and steady tests put the program through here too).
 # The checks beside busy processes go round once, idle, here: their repeats (in the Release
 # pass) would take minutes more under the sanitizers.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIBO_WERROR=ON \
@@ -46,7 +48,7 @@ if [ $status -eq 0 ]; then
   # stack unwinding would tell, but slows the program past what its tests wait for). The
   # in-process tests above check the game's and the platform's own code for leaks.
   ASAN_EXTRA=":detect_leaks=0" sanitized ctest --test-dir build-asan \
-    --output-on-failure -R "x11|install" -E "x11_test_(languages|spoken|compositors|screens)$" || status=$?
+    --output-on-failure -R "x11|install" -E "x11_test_(languages|spoken|compositors|screens|finish)$" || status=$?
 fi
 if [ -n "$(ls -A "$logs")" ]; then
   echo "Sanitizer reports:"
