@@ -147,11 +147,10 @@ def _open(x11, display_name):
     return dpy
 
 
-def send_client_message(display_name, window, message_type, data, to_root=False):
-    """Sends a client message about a window: to the window itself, or to the root window
-    where the window manager listens (as a request to it)."""
+def x_event_types():
+    """Xlib's XClientMessageEvent and the XEvent union around it, as ctypes types: (ClientMessage,
+    XEvent). An event's type is read as XEvent.type, a client message's fields as .xclient."""
     import ctypes
-    x11 = _xlib()
 
     class ClientMessage(ctypes.Structure):
         _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
@@ -160,8 +159,18 @@ def send_client_message(display_name, window, message_type, data, to_root=False)
                     ("format", ctypes.c_int), ("l", ctypes.c_long * 5)]
 
     class XEvent(ctypes.Union):
-        _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+        _fields_ = [("type", ctypes.c_int), ("xclient", ClientMessage),
+                    ("pad", ctypes.c_long * 24)]
 
+    return ClientMessage, XEvent
+
+
+def send_client_message(display_name, window, message_type, data, to_root=False):
+    """Sends a client message about a window: to the window itself, or to the root window
+    where the window manager listens (as a request to it)."""
+    import ctypes
+    x11 = _xlib()
+    _, XEvent = x_event_types()
     # A window that has gone meanwhile (the program ended) is no error of the test's.
     handler_type = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
     ignore = handler_type(lambda _dpy, _event: 0)
@@ -772,18 +781,24 @@ class AccessibilityBus:
     def stop(self):
         """Ends the launcher and the session bus, each with the processes it started (they
         share its process group)."""
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                try:
-                    os.killpg(process.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-                try:
-                    process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    os.killpg(process.pid, signal.SIGKILL)
-                    process.wait()
+        end_process_groups(self.processes)
         self.processes = []
+
+
+def end_process_groups(processes):
+    """Ends each process that still runs, last started first, with the processes it started (they
+    share its process group): politely, then, after 10 s, for good."""
+    for process in reversed(processes):
+        if process.poll() is None:
+            try:
+                os.killpg(process.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
 
 
 class ScreenReader:
@@ -871,15 +886,5 @@ class ScreenReader:
                 from None
 
     def stop(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                try:
-                    os.killpg(process.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-                try:
-                    process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    os.killpg(process.pid, signal.SIGKILL)
-                    process.wait()
+        end_process_groups(self.processes)
         self.processes = []

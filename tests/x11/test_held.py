@@ -28,15 +28,7 @@ from test_wayland import SMALL_MAZE, count, maze_origin  # noqa: E402
 ANSWER_SECONDS = 0.5
 
 
-class ClientMessage(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
-                ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
-                ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                ("format", ctypes.c_int), ("l", ctypes.c_long * 5)]
-
-
-class XEvent(ctypes.Union):
-    _fields_ = [("type", ctypes.c_int), ("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+_, XEvent = harness.x_event_types()
 
 
 def pinged(display_name, window, seconds=ANSWER_SECONDS):
