@@ -409,7 +409,9 @@ class Run:
         self.release_keys()
         self.focus_game()
         self.press("Escape")
-        return self.d.wait_exit(20)
+        # The last life may have gone just before Escape: the game then ends by itself, and
+        # its boxes (the name, the table) wait for their answers as at any other end.
+        return self.finish_game()
 
 
 # The soak's parts: the first beside busy processes under twm (which minimises and restores),
