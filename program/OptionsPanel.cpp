@@ -319,6 +319,21 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     Place(fraOptions, PanelPlace("fraOptions"));
     PaintBackground(fraOptions, kLightGrey);
 
+    MakeTitleAndPictures();
+    MakeLinks();
+    MakeMusicControls();
+    MakeMazeSizeFrame();
+    MakeHiddenSettings(window);
+    ConnectStartButton(window);
+
+    Form_Load(game_,
+              [this](const std::string& title) { AddTitleSorted(QString::fromStdString(title)); });
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(Words(kComboPrompt));
+    MakeAccessible(window);
+}
+
+void OptionsPanel::MakeTitleAndPictures() {
     Label1 = new QLabel(QString::fromUtf8(kTitle) + " v" + kVersion, fraOptions);
     Place(Label1, PanelPlace("Label1"));
     Label1->setFont(PanelFont(9.75, true));
@@ -338,7 +353,9 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     Place(Image1, PanelPlace("Image1"));
     Image1->setPixmap(OpaquePixmap(Image1_xpm));
     Image1->setScaledContents(true);
+}
 
+void OptionsPanel::MakeLinks() {
     Label9 = LinkLabel(fraOptions, kMusicianSiteLink.text, kMusicianSiteLink.url);
     Place(Label9, PanelPlace("Label9"));
     Label11 = LinkLabel(fraOptions, kRadioShowLink.text, kRadioShowLink.url);
@@ -348,7 +365,9 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     // The links are centred between the two pictures and keep clear of both.
     const int between = Image1->geometry().left() - Image2->geometry().right() - 1;
     FitLines({Label9, Label11, Label3}, between - 2 * kClearance);
+}
 
+void OptionsPanel::MakeMusicControls() {
     Label10 = new QLabel(Words(kMusicianParagraph), fraOptions);
     Place(Label10, PanelPlace("Label10"));
     Label10->setWordWrap(true);
@@ -373,7 +392,9 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     Place(Command4, PanelPlace("Command4"));
     Command4->setIcon(QIcon(XpmPixmap(stop_xpm)));
     QObject::connect(Command4, &QPushButton::clicked, [this] { Command4_Click(game_); });
+}
 
+void OptionsPanel::MakeMazeSizeFrame() {
     fraMazeSize = new CaptionFrame(Words(ZIBO_TEXT("Panel", "Maze Size")), fraOptions);
     Place(fraMazeSize, PanelPlace("fraMazeSize"));
     PaintBackground(fraMazeSize, kLightGrey);
@@ -419,7 +440,9 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
 
     pbOK = new AccessKeyButton(Words(ZIBO_TEXT("Panel", "&Start the Fight ")), fraMazeSize);
     Place(pbOK, PanelPlace("pbOK"));
+}
 
+void OptionsPanel::MakeHiddenSettings(QWidget* window) {
     // The hidden settings: outside the panel, never shown; their defaults are every game's.
     chkSound = new QCheckBox(Words(ZIBO_TEXT("Panel", "Want sound within the game?")), window);
     chkSound->setChecked(true);
@@ -436,7 +459,9 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     Place(optGraphics[2], PanelPlace("optGraphics(2)"));
     optGraphics[2]->setChecked(true);
     fraGraphics->hide();
+}
 
+void OptionsPanel::ConnectStartButton(QWidget* window) {
     QObject::connect(pbOK, &QPushButton::clicked, [this, window] {
         PanelChoices choices;
         choices.chkSound = chkSound->isChecked();
@@ -449,12 +474,6 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
             window->setFocus(); // the game window takes the keys from now on
         });
     });
-
-    Form_Load(game_,
-              [this](const std::string& title) { AddTitleSorted(QString::fromStdString(title)); });
-    Combo1->setCurrentIndex(-1);
-    Combo1->setEditText(Words(kComboPrompt));
-    MakeAccessible(window);
 }
 
 void OptionsPanel::MakeAccessible(QWidget* window) {

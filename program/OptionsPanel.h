@@ -129,6 +129,14 @@ class OptionsPanel {
     QString Words(Text text) const;
     ClickLabel* LinkLabel(QWidget* parent, Text text, std::string_view url);
     void AddTitleSorted(const QString& title);
+    // The parts of the panel, each made and placed on it in the order of the layout.
+    void MakeTitleAndPictures(); // the title, and the two pictures that answer a click
+    void MakeLinks();            // the three links, between the pictures
+    void MakeMusicControls();    // the musician's paragraph, the track list, play and stop
+    void MakeMazeSizeFrame();    // the "Maze Size" frame: help, the maze size, the start button
+    void MakeHiddenSettings(QWidget* window); // the settings every game takes, never shown
+    // The start button starts a game with the settings chosen.
+    void ConnectStartButton(QWidget* window);
     // Names what shows no words for a screen reader, and lays the keyboard's path through the
     // panel in the order of its layout, beginning at the start button.
     void MakeAccessible(QWidget* window);
