@@ -442,13 +442,19 @@ void OptionsPanel::MakeMazeSizeFrame() {
     Place(pbOK, PanelPlace("pbOK"));
 }
 
-void OptionsPanel::MakeHiddenSettings(QWidget* window) {
-    // The hidden settings: outside the panel, never shown; their defaults are every game's.
-    chkSound = new QCheckBox(Words(ZIBO_TEXT("Panel", "Want sound within the game?")), window);
+void OptionsPanel::MakeHiddenSettings(const QWidget* window) {
+    // The hidden settings: outside the panel, never shown; their defaults are every game's. They
+    // lie on a stand-in for the window's client area that is never shown either, so that no
+    // screen reader finds them among the window's controls.
+    hiddenSettings_ = std::make_unique<QWidget>();
+    hiddenSettings_->resize(window->size());
+    chkSound = new QCheckBox(Words(ZIBO_TEXT("Panel", "Want sound within the game?")),
+                             hiddenSettings_.get());
     chkSound->setChecked(true);
     Place(chkSound, PanelPlace("chkSound"));
     chkSound->hide();
-    fraGraphics = new QGroupBox(Words(ZIBO_TEXT("Panel", "Who will win the Vexa?")), window);
+    fraGraphics =
+        new QGroupBox(Words(ZIBO_TEXT("Panel", "Who will win the Vexa?")), hiddenSettings_.get());
     Place(fraGraphics, PanelPlace("fraGraphics"));
     optGraphics[0] = new QRadioButton(Words(ZIBO_TEXT("Panel", "Who cares?")), fraGraphics);
     optGraphics[1] = new QRadioButton(Words(ZIBO_TEXT("Panel", "Will Linux Win?")), fraGraphics);
@@ -486,6 +492,12 @@ void OptionsPanel::MakeAccessible(QWidget* window) {
     Combo1->setAccessibleName(Words(kTrackListName));
     Combo1->lineEdit()->setAccessibleName(Words(kTrackListName));
     Combo1->setAccessibleDescription(Words(kTrackListName));
+    // The frame's two notes are read with the controls they are about: a screen reader reads
+    // the description of the control it comes to, but no loose text in a frame it enters.
+    for (QRadioButton* option : optMazeSize) {
+        option->setAccessibleDescription(Label2->text());
+    }
+    pbOK->setAccessibleDescription(lblGamepads->text());
     fraOptions->setAccessibleName(Words(ZIBO_TEXT("Panel", "Game Options")));
     Image2->setAccessibleName(Words(kStagePictureName));
     Image1->setAccessibleName(Words(kPosterPictureName));
@@ -502,6 +514,20 @@ void OptionsPanel::MakeAccessible(QWidget* window) {
             QWidget::setTabOrder(previous, control);
         }
         previous = control;
+    }
+    // Tab comes to the maze sizes at the checked one, from either side, as to any group of
+    // radio buttons (the toolkit moves the group's stop only once one of them has had the
+    // focus); the arrows move within the group.
+    const auto tabToChecked = [this] {
+        for (QRadioButton* option : optMazeSize) {
+            const Qt::FocusPolicy policy = option->focusPolicy();
+            option->setFocusPolicy(option->isChecked() ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                                       : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+        }
+    };
+    tabToChecked();
+    for (QRadioButton* option : optMazeSize) {
+        QObject::connect(option, &QRadioButton::toggled, tabToChecked);
     }
     // The panel is there to start a game: the start button has the focus when it opens.
     pbOK->setFocus(Qt::OtherFocusReason);

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "graphics/Game.h"
@@ -134,7 +135,7 @@ class OptionsPanel {
     void MakeLinks();            // the three links, between the pictures
     void MakeMusicControls();    // the musician's paragraph, the track list, play and stop
     void MakeMazeSizeFrame();    // the "Maze Size" frame: help, the maze size, the start button
-    void MakeHiddenSettings(QWidget* window); // the settings every game takes, never shown
+    void MakeHiddenSettings(const QWidget* window); // the settings every game takes, never shown
     // The start button starts a game with the settings chosen.
     void ConnectStartButton(QWidget* window);
     // Names what shows no words for a screen reader, and lays the keyboard's path through the
@@ -142,6 +143,7 @@ class OptionsPanel {
     void MakeAccessible(QWidget* window);
 
     Game& game_;
+    std::unique_ptr<QWidget> hiddenSettings_; // never shown: what holds the hidden settings
     double tppX_;
     double tppY_;
 };
