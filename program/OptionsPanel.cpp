@@ -180,10 +180,12 @@ QAccessibleInterface* PanelFactory(const QString& /*key*/, QObject* object) {
     if (auto* label = dynamic_cast<ClickLabel*>(object)) {
         return new ClickLabelAccessible(label);
     }
-    // The panel itself is a pane that groups the controls, not a window's frame.
+    // The panel itself only holds the controls, not a window's frame nor a group of its own: a
+    // screen reader passes over it on its way to a control, where it would read its name and
+    // its loose texts again at every return from a box.
     if (auto* frame = dynamic_cast<QFrame*>(object);
         frame != nullptr && frame->objectName() == QLatin1String("fraOptions")) {
-        return new QAccessibleWidget(frame, QAccessible::Grouping);
+        return new QAccessibleWidget(frame, QAccessible::Whitespace);
     }
     return nullptr;
 }
@@ -488,10 +490,11 @@ void OptionsPanel::MakeAccessible(QWidget* window) {
     Command5->setAccessibleName(Words(kHelpButtonName));
     Command5->setAccessibleDescription(Words(kHelpButtonDescription));
     // On Linux the toolkit names an editable combo box by its text: the name is said as its
-    // description.
+    // description, with the musician's paragraph above it, which tells what the list holds.
     Combo1->setAccessibleName(Words(kTrackListName));
     Combo1->lineEdit()->setAccessibleName(Words(kTrackListName));
-    Combo1->setAccessibleDescription(Words(kTrackListName));
+    Combo1->setAccessibleDescription(Words(kTrackListName) + QStringLiteral(". ") +
+                                     Label10->text());
     // The frame's two notes are read with the controls they are about: a screen reader reads
     // the description of the control it comes to, but no loose text in a frame it enters.
     for (QRadioButton* option : optMazeSize) {

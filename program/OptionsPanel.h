@@ -98,8 +98,8 @@ consteval const PanelControl& PanelPlace(std::string_view name) {
 
 class OptionsPanel {
   public:
-    // Lays the panel and the hidden controls on the game window at their places in the layout,
-    // converting its twips into pixels.
+    // Lays the panel on the game window and the hidden controls on a stand-in for it that is
+    // never shown, at their places in the layout, converting its twips into pixels.
     OptionsPanel(Game& game, QWidget* window);
 
     QFrame* fraOptions = nullptr;
