@@ -180,10 +180,12 @@ QAccessibleInterface* PanelFactory(const QString& /*key*/, QObject* object) {
     if (auto* label = dynamic_cast<ClickLabel*>(object)) {
         return new ClickLabelAccessible(label);
     }
-    // The panel itself is a pane that groups the controls, not a window's frame.
+    // The panel itself only holds the controls, not a window's frame nor a group of its own: a
+    // screen reader passes over it on its way to a control, where it would read its name and
+    // its loose texts again at every return from a box.
     if (auto* frame = dynamic_cast<QFrame*>(object);
         frame != nullptr && frame->objectName() == QLatin1String("fraOptions")) {
-        return new QAccessibleWidget(frame, QAccessible::Grouping);
+        return new QAccessibleWidget(frame, QAccessible::Whitespace);
     }
     return nullptr;
 }
@@ -319,6 +321,21 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     Place(fraOptions, PanelPlace("fraOptions"));
     PaintBackground(fraOptions, kLightGrey);
 
+    MakeTitleAndPictures();
+    MakeLinks();
+    MakeMusicControls();
+    MakeMazeSizeFrame();
+    MakeHiddenSettings(window);
+    ConnectStartButton(window);
+
+    Form_Load(game_,
+              [this](const std::string& title) { AddTitleSorted(QString::fromStdString(title)); });
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(Words(kComboPrompt));
+    MakeAccessible(window);
+}
+
+void OptionsPanel::MakeTitleAndPictures() {
     Label1 = new QLabel(QString::fromUtf8(kTitle) + " v" + kVersion, fraOptions);
     Place(Label1, PanelPlace("Label1"));
     Label1->setFont(PanelFont(9.75, true));
@@ -338,7 +355,9 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     Place(Image1, PanelPlace("Image1"));
     Image1->setPixmap(OpaquePixmap(Image1_xpm));
     Image1->setScaledContents(true);
+}
 
+void OptionsPanel::MakeLinks() {
     Label9 = LinkLabel(fraOptions, kMusicianSiteLink.text, kMusicianSiteLink.url);
     Place(Label9, PanelPlace("Label9"));
     Label11 = LinkLabel(fraOptions, kRadioShowLink.text, kRadioShowLink.url);
@@ -348,7 +367,9 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     // The links are centred between the two pictures and keep clear of both.
     const int between = Image1->geometry().left() - Image2->geometry().right() - 1;
     FitLines({Label9, Label11, Label3}, between - 2 * kClearance);
+}
 
+void OptionsPanel::MakeMusicControls() {
     Label10 = new QLabel(Words(kMusicianParagraph), fraOptions);
     Place(Label10, PanelPlace("Label10"));
     Label10->setWordWrap(true);
@@ -373,7 +394,9 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     Place(Command4, PanelPlace("Command4"));
     Command4->setIcon(QIcon(XpmPixmap(stop_xpm)));
     QObject::connect(Command4, &QPushButton::clicked, [this] { Command4_Click(game_); });
+}
 
+void OptionsPanel::MakeMazeSizeFrame() {
     fraMazeSize = new CaptionFrame(Words(ZIBO_TEXT("Panel", "Maze Size")), fraOptions);
     Place(fraMazeSize, PanelPlace("fraMazeSize"));
     PaintBackground(fraMazeSize, kLightGrey);
@@ -419,13 +442,21 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
 
     pbOK = new AccessKeyButton(Words(ZIBO_TEXT("Panel", "&Start the Fight ")), fraMazeSize);
     Place(pbOK, PanelPlace("pbOK"));
+}
 
-    // The hidden settings: outside the panel, never shown; their defaults are every game's.
-    chkSound = new QCheckBox(Words(ZIBO_TEXT("Panel", "Want sound within the game?")), window);
+void OptionsPanel::MakeHiddenSettings(const QWidget* window) {
+    // The hidden settings: outside the panel, never shown; their defaults are every game's. They
+    // lie on a stand-in for the window's client area that is never shown either, so that no
+    // screen reader finds them among the window's controls.
+    hiddenSettings_ = std::make_unique<QWidget>();
+    hiddenSettings_->resize(window->size());
+    chkSound = new QCheckBox(Words(ZIBO_TEXT("Panel", "Want sound within the game?")),
+                             hiddenSettings_.get());
     chkSound->setChecked(true);
     Place(chkSound, PanelPlace("chkSound"));
     chkSound->hide();
-    fraGraphics = new QGroupBox(Words(ZIBO_TEXT("Panel", "Who will win the Vexa?")), window);
+    fraGraphics =
+        new QGroupBox(Words(ZIBO_TEXT("Panel", "Who will win the Vexa?")), hiddenSettings_.get());
     Place(fraGraphics, PanelPlace("fraGraphics"));
     optGraphics[0] = new QRadioButton(Words(ZIBO_TEXT("Panel", "Who cares?")), fraGraphics);
     optGraphics[1] = new QRadioButton(Words(ZIBO_TEXT("Panel", "Will Linux Win?")), fraGraphics);
@@ -436,7 +467,9 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
     Place(optGraphics[2], PanelPlace("optGraphics(2)"));
     optGraphics[2]->setChecked(true);
     fraGraphics->hide();
+}
 
+void OptionsPanel::ConnectStartButton(QWidget* window) {
     QObject::connect(pbOK, &QPushButton::clicked, [this, window] {
         PanelChoices choices;
         choices.chkSound = chkSound->isChecked();
@@ -449,12 +482,6 @@ OptionsPanel::OptionsPanel(Game& game, QWidget* window)
             window->setFocus(); // the game window takes the keys from now on
         });
     });
-
-    Form_Load(game_,
-              [this](const std::string& title) { AddTitleSorted(QString::fromStdString(title)); });
-    Combo1->setCurrentIndex(-1);
-    Combo1->setEditText(Words(kComboPrompt));
-    MakeAccessible(window);
 }
 
 void OptionsPanel::MakeAccessible(QWidget* window) {
@@ -463,10 +490,17 @@ void OptionsPanel::MakeAccessible(QWidget* window) {
     Command5->setAccessibleName(Words(kHelpButtonName));
     Command5->setAccessibleDescription(Words(kHelpButtonDescription));
     // On Linux the toolkit names an editable combo box by its text: the name is said as its
-    // description.
+    // description, with the musician's paragraph above it, which tells what the list holds.
     Combo1->setAccessibleName(Words(kTrackListName));
     Combo1->lineEdit()->setAccessibleName(Words(kTrackListName));
-    Combo1->setAccessibleDescription(Words(kTrackListName));
+    Combo1->setAccessibleDescription(Words(kTrackListName) + QStringLiteral(". ") +
+                                     Label10->text());
+    // The frame's two notes are read with the controls they are about: a screen reader reads
+    // the description of the control it comes to, but no loose text in a frame it enters.
+    for (QRadioButton* option : optMazeSize) {
+        option->setAccessibleDescription(Label2->text());
+    }
+    pbOK->setAccessibleDescription(lblGamepads->text());
     fraOptions->setAccessibleName(Words(ZIBO_TEXT("Panel", "Game Options")));
     Image2->setAccessibleName(Words(kStagePictureName));
     Image1->setAccessibleName(Words(kPosterPictureName));
@@ -483,6 +517,20 @@ void OptionsPanel::MakeAccessible(QWidget* window) {
             QWidget::setTabOrder(previous, control);
         }
         previous = control;
+    }
+    // Tab comes to the maze sizes at the checked one, from either side, as to any group of
+    // radio buttons (the toolkit moves the group's stop only once one of them has had the
+    // focus); the arrows move within the group.
+    const auto tabToChecked = [this] {
+        for (QRadioButton* option : optMazeSize) {
+            const Qt::FocusPolicy policy = option->focusPolicy();
+            option->setFocusPolicy(option->isChecked() ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                                       : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+        }
+    };
+    tabToChecked();
+    for (QRadioButton* option : optMazeSize) {
+        QObject::connect(option, &QRadioButton::toggled, tabToChecked);
     }
     // The panel is there to start a game: the start button has the focus when it opens.
     pbOK->setFocus(Qt::OtherFocusReason);

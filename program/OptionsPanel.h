@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "graphics/Game.h"
@@ -97,8 +98,8 @@ consteval const PanelControl& PanelPlace(std::string_view name) {
 
 class OptionsPanel {
   public:
-    // Lays the panel and the hidden controls on the game window at their places in the layout,
-    // converting its twips into pixels.
+    // Lays the panel on the game window and the hidden controls on a stand-in for it that is
+    // never shown, at their places in the layout, converting its twips into pixels.
     OptionsPanel(Game& game, QWidget* window);
 
     QFrame* fraOptions = nullptr;
@@ -129,11 +130,20 @@ class OptionsPanel {
     QString Words(Text text) const;
     ClickLabel* LinkLabel(QWidget* parent, Text text, std::string_view url);
     void AddTitleSorted(const QString& title);
+    // The parts of the panel, each made and placed on it in the order of the layout.
+    void MakeTitleAndPictures(); // the title, and the two pictures that answer a click
+    void MakeLinks();            // the three links, between the pictures
+    void MakeMusicControls();    // the musician's paragraph, the track list, play and stop
+    void MakeMazeSizeFrame();    // the "Maze Size" frame: help, the maze size, the start button
+    void MakeHiddenSettings(const QWidget* window); // the settings every game takes, never shown
+    // The start button starts a game with the settings chosen.
+    void ConnectStartButton(QWidget* window);
     // Names what shows no words for a screen reader, and lays the keyboard's path through the
     // panel in the order of its layout, beginning at the start button.
     void MakeAccessible(QWidget* window);
 
     Game& game_;
+    std::unique_ptr<QWidget> hiddenSettings_; // never shown: what holds the hidden settings
     double tppX_;
     double tppY_;
 };

@@ -219,7 +219,8 @@ GameBox::GameBox(QWidget* parent, const QString& title, const QString& text, boo
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize); // as large as its contents, no larger
 
-    auto* view = new TextView(ShownText(text, fontMetrics()), this);
+    const BoxText lines = ShownText(text, fontMetrics());
+    auto* view = new TextView(lines, this);
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
@@ -238,6 +239,16 @@ GameBox::GameBox(QWidget* parent, const QString& title, const QString& text, boo
             row->setBuddy(field_);
         }
         layout->addWidget(field_);
+    } else {
+        // A screen reader reads a box's lines of three words or more as it opens; where there
+        // is none ("Oooooooooooooch!"), it reads the box's description instead.
+        QStringList readable;
+        for (const QString& line : lines.lines) {
+            if (const QString words = ReadableLine(line); !words.isEmpty()) {
+                readable.append(words);
+            }
+        }
+        setAccessibleDescription(readable.join(u' '));
     }
 
     // Plain buttons: the style's standard ones would bring icons.

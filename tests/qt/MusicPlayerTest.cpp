@@ -410,14 +410,25 @@ TEST_F(MusicPanelTest, TheStartButtonsAccessKeyStartsTheGameAtOnce) {
 // each sits on: every control must sit on the parent the table names, at the table's place.
 TEST_F(MusicPanelTest, EveryControlSitsOnTheParentAndAtThePlaceTheLayoutGivesIt) {
     const auto pixels = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
+    // The hidden settings lie on a stand-in for the window that is never shown, apart from the
+    // window's controls (where a screen reader would find them).
+    const QWidget* standIn = panel->chkSound->parentWidget();
+    ASSERT_NE(standIn, &window);
+    EXPECT_FALSE(standIn->isVisible());
+    EXPECT_EQ(standIn->size(), window.size());
     for (const PanelControl& place : kPanelLayout) {
         const QString name =
             QString::fromLatin1(place.name.data(), static_cast<qsizetype>(place.name.size()));
         SCOPED_TRACE(name.toStdString());
         const auto* control = window.findChild<QWidget*>(name);
+        if (control == nullptr) {
+            control = standIn->findChild<QWidget*>(name);
+        }
         ASSERT_NE(control, nullptr);
         const QWidget* parent = control->parentWidget();
-        EXPECT_EQ(parent == &window ? "window" : parent->objectName().toStdString(), place.parent);
+        EXPECT_EQ(parent == &window || parent == standIn ? "window"
+                                                         : parent->objectName().toStdString(),
+                  place.parent);
         const QRect at = control->geometry();
         EXPECT_EQ((std::vector{at.left(), at.top(), at.width(), at.height()}),
                   (std::vector{pixels(place.left), pixels(place.top), pixels(place.width),

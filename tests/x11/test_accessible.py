@@ -237,8 +237,9 @@ def check_panel(s, program):
         ("radio button", "Small   (Resolution 800 x 600)"),
         ("radio button", "Large  (Resolution 1024 x 768 and higher)"),
         ("push button", START)]
-    panel = s.find("panel", "Game Options", window)
-    assert panel is not None, "no panel named Game Options"
+    # The panel only holds the controls: a screen reader passes over it (a filler).
+    panel = s.find("filler", "Game Options", window)
+    assert panel is not None, "no filler named Game Options"
     seen = [(a.getRoleName(), a.name) for a in s.walk(panel)]
     positions = []
     for control in controls:
@@ -262,6 +263,16 @@ def check_panel(s, program):
         order.append(s.wait(lambda: s.focused() if s.focused() != before else None,
                             f"Tab from {before}"))
     assert order == tab_stops, order
+    # Shift+Tab comes back to the checked maze size too, not to the last of the two.
+    d.key("shift+Tab")
+    s.wait(lambda: s.focused() == ("radio button", "Small   (Resolution 800 x 600)"),
+           "Shift+Tab to the checked maze size")
+    d.key("Tab")
+    s.wait(lambda: s.focused() == ("push button", START), "Tab back to the start button")
+    # The settings kept off the panel are no screen reader's business.
+    hidden = {"Want sound within the game?", "Who will win the Vexa?", "Who cares?",
+              "Will Linux Win?", "Will Garn Pellow Win?"}
+    assert not hidden & {a.name for a in s.walk()}, "the hidden settings are in the tree"
 
     def opened():
         if not os.path.exists(log):

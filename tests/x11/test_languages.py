@@ -216,7 +216,7 @@ def test_a_screen_reader_hears_the_players_language(program):
         for tag, heard in HEARD.items():
             s.start(program, LOCALES[tag])
             window = s.find("frame", harness.TITLE)
-            panel = s.find("panel", heard["panel"], window)
+            panel = s.find("filler", heard["panel"], window)
             assert panel is not None, (tag, [(a.getRoleName(), a.name) for a in s.walk(window)])
             for role in ("push button", "image"):
                 names = [a.name for a in s.walk(panel) if a.getRoleName() == role]

@@ -4,7 +4,9 @@ German: Enter on the start button, pause and resume, lives lost against the ghos
 Each piece of news is spoken once, at its moment (again once the keys are let go, where a key
 press cut it short), and the end is heard before the window closes; a score in the top 10 is
 heard with the name box's prompt, said once. On the way to the start the track list is heard by
-its name.
+its name. On the panel the notes are heard with the controls they are about, Tab and Shift+Tab
+come to the checked maze size, a picture's one-word box is read, and the return from it says
+the window and the focused control, not the panel's texts again.
 
 Orca runs under the system's python (harness.ScreenReader); the test itself runs under any.
 """
@@ -47,6 +49,11 @@ WORDS = {
         "prompt": "Du bist in den Top 10! Gib deinen Namen für die Bestenliste ein",
     },
 }
+
+
+PARAGRAPH = ("Dex Rattigan writes bright, bouncy chiptune music on old sound chips and homemade "
+             "synthesizers.")
+STAGE = "Dex Rattigan on stage under the lights, playing an electric guitar image."
 
 
 def once(said, text):
@@ -132,6 +139,47 @@ def play(program, language, top_ten):
         d.stop()
 
 
+def test_the_panel_heard(program):
+    """On the panel: the start button with the note beside it, the checked maze size (by Shift+Tab
+    too) with the note about the sizes, the musician's paragraph with the track list, a picture's
+    one-word box, and after the box only what has the focus again, not the panel's texts."""
+    env = WORDS["en"]["env"]
+    d = harness.Display()
+    bus = reader = None
+    try:
+        bus = harness.AccessibilityBus(d)
+        reader = harness.ScreenReader(d, bus, env)
+        d.env = dict(bus.env, **env)
+        d.start(program)
+        d.wait_painted(4, 4, harness.PANEL_GREY)
+        d.focus()
+        before = reader.wait_said(d, "Start the Fight push button. A gamepad plays too: the "
+                                  "D-pad or the stick steers, Start pauses, Back quits.", 30,
+                                  "the start button and the gamepads' note")
+        assert PARAGRAPH not in before, before
+        d.key("shift+Tab")
+        reader.wait_said(d, "Small (Resolution 800 x 600) selected radio button The smaller "
+                         "maze takes less time to complete.", 30, "the checked maze size")
+        # One key at a time: a key press cuts short what is being said.
+        for heard in ("Help push button", "Stop the music push button",
+                      "Play the chosen track push button", "Track list. " + PARAGRAPH,
+                      "www.example.net link", "www.example.org/tinymachines link",
+                      "www.example.com/dexrattigan link", "an amplifier image", STAGE):
+            d.key("shift+Tab")
+            reader.wait_said(d, heard, 30, heard)
+        d.key("Return")
+        reader.wait_said(d, "dialog Oooooooooooooch! OK push button", 30, "the picture's box")
+        d.key("Return")
+        before = reader.wait_said(d, STAGE, 30, "the stage picture again")
+        assert "panel" not in before and PARAGRAPH not in before, before
+    finally:
+        if reader is not None:
+            reader.stop()
+        if bus is not None:
+            bus.stop()
+        d.stop()
+
+
 def test_a_game_heard_in_english(program):
     play(program, "en", top_ten=True)
 
@@ -141,4 +189,5 @@ def test_a_game_heard_in_german(program):
 
 
 if __name__ == "__main__":
-    harness.run_checks([test_a_game_heard_in_english, test_a_game_heard_in_german])
+    harness.run_checks([test_the_panel_heard, test_a_game_heard_in_english,
+                        test_a_game_heard_in_german])
