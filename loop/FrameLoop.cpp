@@ -7,7 +7,7 @@
 #include "game/Ghosts.h"
 #include "game/Rules.h"
 #include "graphics/ActorDrawing.h"
-#include "shell/Keyboard.h"
+#include "shell/StatusLine.h"
 
 namespace zibo {
 

@@ -9,7 +9,7 @@
 #include "graphics/Sheets.h"
 #include "loop/FrameLoop.h"
 #include "shell/HighScores.h"
-#include "shell/Keyboard.h"
+#include "shell/StatusLine.h"
 #include "shell/Window.h"
 #include "shell/Words.h"
 

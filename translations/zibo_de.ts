@@ -116,6 +116,10 @@
         <source>it cannot be written: %1</source>
         <translation>die Datei ist nicht beschreibbar: %1</translation>
     </message>
+    <message>
+        <source>the sound module %1 belongs to another version of the game</source>
+        <translation>das Tonmodul %1 gehört zu einer anderen Version des Spiels</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

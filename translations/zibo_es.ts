@@ -116,6 +116,10 @@
         <source>it cannot be written: %1</source>
         <translation>no se puede escribir en él: %1</translation>
     </message>
+    <message>
+        <source>the sound module %1 belongs to another version of the game</source>
+        <translation>el módulo de sonido %1 pertenece a otra versión del juego</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

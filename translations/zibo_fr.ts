@@ -116,6 +116,10 @@
         <source>it cannot be written: %1</source>
         <translation>il n’est pas accessible en écriture&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>the sound module %1 belongs to another version of the game</source>
+        <translation>le module de son %1 appartient à une autre version du jeu</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -116,6 +116,10 @@
         <source>it cannot be written: %1</source>
         <translation>non è scrivibile: %1</translation>
     </message>
+    <message>
+        <source>the sound module %1 belongs to another version of the game</source>
+        <translation>il modulo audio %1 appartiene a un’altra versione del gioco</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

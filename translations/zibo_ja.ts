@@ -116,6 +116,10 @@
         <source>it cannot be written: %1</source>
         <translation>書き込みできません: %1</translation>
     </message>
+    <message>
+        <source>the sound module %1 belongs to another version of the game</source>
+        <translation>サウンドモジュール %1 は別のバージョンのゲームのものです</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -116,6 +116,10 @@
         <source>it cannot be written: %1</source>
         <translation>nie można do niego zapisywać: %1</translation>
     </message>
+    <message>
+        <source>the sound module %1 belongs to another version of the game</source>
+        <translation>moduł dźwięku %1 należy do innej wersji gry</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

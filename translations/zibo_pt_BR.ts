@@ -116,6 +116,10 @@
         <source>it cannot be written: %1</source>
         <translation>não é possível gravar nele: %1</translation>
     </message>
+    <message>
+        <source>the sound module %1 belongs to another version of the game</source>
+        <translation>o módulo de som %1 pertence a outra versão do jogo</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

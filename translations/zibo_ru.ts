@@ -116,6 +116,10 @@
         <source>it cannot be written: %1</source>
         <translation>запись в него невозможна: %1</translation>
     </message>
+    <message>
+        <source>the sound module %1 belongs to another version of the game</source>
+        <translation>звуковой модуль %1 относится к другой версии игры</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

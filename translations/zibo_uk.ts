@@ -116,6 +116,10 @@
         <source>it cannot be written: %1</source>
         <translation>запис у нього неможливий: %1</translation>
     </message>
+    <message>
+        <source>the sound module %1 belongs to another version of the game</source>
+        <translation>звуковий модуль %1 належить до іншої версії гри</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -116,6 +116,10 @@
         <source>it cannot be written: %1</source>
         <translation>该文件不可写：%1</translation>
     </message>
+    <message>
+        <source>the sound module %1 belongs to another version of the game</source>
+        <translation>声音模块 %1 属于另一个版本的游戏</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

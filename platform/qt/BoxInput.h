@@ -3,8 +3,7 @@
 // (the box is modal). A window manager may leave the keyboard focus on the game window as a box
 // comes up (openbox does while keys are being typed, to keep a new window from taking them), and
 // the player's keys then did nothing at all. On X, while a box is open, keys for the game window
-// go to the box instead. And whoever sizes a box (without a window manager anybody may), the box
-// takes its own size back. Elsewhere this does nothing.
+// go to the box instead. Elsewhere this does nothing.
 
 #include <QAbstractNativeEventFilter>
 #include <QWidget>

@@ -273,105 +273,150 @@ std::string HeaderOfSection(const std::string& section) {
     return header;
 }
 
+namespace {
+
+// Reads one stored value from left to right into its items: the text of each, escapes
+// resolved, quotes removed and the blanks around the unquoted parts dropped.
+class ValueReader {
+  public:
+    explicit ValueReader(std::string_view raw) : raw_(raw) {}
+
+    // Every item of the value: one for plain text, more where bare commas make a list.
+    std::vector<std::string> Items() && {
+        SkipBlanks();
+        while (i_ < raw_.size()) {
+            const char c = raw_[i_];
+            if (c == '\\') {
+                ReadEscape();
+            } else if (c == '"') {
+                ReadQuote();
+            } else if (c == ',' && !inQuotes_) {
+                EndItem();
+            } else {
+                ReadRun();
+            }
+        }
+        if (chopAtEnd_) {
+            ChopBlanks();
+        }
+        items_.push_back(std::move(text_));
+        return std::move(items_);
+    }
+
+  private:
+    bool AtEnd() const { return i_ == raw_.size(); }
+
+    void SkipBlanks() {
+        while (!AtEnd() && (raw_[i_] == ' ' || raw_[i_] == '\t')) {
+            ++i_;
+        }
+        keep_ = text_.size();
+    }
+
+    // Trailing blanks of an unquoted item, but none that an escape or a quote wrote.
+    void ChopBlanks() {
+        while (!quoted_ && text_.size() > keep_ && (text_.back() == ' ' || text_.back() == '\t')) {
+            text_.pop_back();
+        }
+    }
+
+    // A backslash and what it stands for: a named character ("\n"), a character by number, a
+    // line continued, or nothing.
+    void ReadEscape() {
+        if (++i_ == raw_.size()) {
+            chopAtEnd_ = false; // a lone backslash at the end keeps the blanks before it
+            return;
+        }
+        const char e = raw_[i_++];
+        if (const char named = Unescaped(e)) {
+            text_ += named;
+        } else if ((e == 'x' && !AtEnd() && HexDigit(raw_[i_]) >= 0) || (e >= '0' && e <= '7')) {
+            ReadNumber(e);
+        } else if ((e == '\n' || e == '\r') && !AtEnd() && (raw_[i_] == '\n' || raw_[i_] == '\r') &&
+                   raw_[i_] != e) {
+            ++i_; // a line continued over "\r\n" or "\n\r"
+        }         // any other escaped character stands for nothing
+        keep_ = text_.size();
+    }
+
+    // "\x1f", "\0", "\101": a character by its number, after the escape's letter or first digit.
+    void ReadNumber(char first) {
+        const bool hex = first == 'x';
+        const std::uint32_t base = hex ? 16 : 8;
+        std::uint32_t value = hex ? 0 : static_cast<std::uint32_t>(first - '0');
+        for (int digit; !AtEnd() && (digit = HexDigit(raw_[i_])) >= 0 &&
+                        static_cast<std::uint32_t>(digit) < base;
+             ++i_) {
+            value = std::min<std::uint32_t>(value * base + digit, 0x110000);
+        }
+        AppendCharacter(text_, value);
+        chopAtEnd_ = !AtEnd();
+    }
+
+    void ReadQuote() {
+        ++i_;
+        quoted_ = true;
+        inQuotes_ = !inQuotes_;
+        if (!inQuotes_) {
+            SkipBlanks();
+        }
+    }
+
+    // A bare comma: the item so far is one of a list.
+    void EndItem() {
+        ChopBlanks();
+        items_.push_back(std::move(text_));
+        text_.clear();
+        quoted_ = false;
+        ++i_;
+        SkipBlanks();
+    }
+
+    // Plain bytes up to the next escape, quote or comma.
+    void ReadRun() {
+        std::size_t j = i_ + 1;
+        while (j < raw_.size() && raw_[j] != '\\' && raw_[j] != '"' && raw_[j] != ',') {
+            ++j;
+        }
+        AppendUtf8(text_, raw_.substr(i_, j - i_));
+        i_ = j;
+    }
+
+    std::string_view raw_;
+    std::size_t i_ = 0;
+    std::vector<std::string> items_;
+    std::string text_;
+    bool inQuotes_ = false;
+    bool quoted_ = false;
+    bool chopAtEnd_ = true;
+    std::size_t keep_ = 0; // trailing blanks are dropped only after this many bytes
+};
+
+// Of the forms QSettings gives values that begin with '@', two stand for text: "@@..." and
+// "@String(...)" (which it writes for text holding a NUL).
+std::string PlainText(std::string item) {
+    static constexpr std::string_view kString = "@String(";
+    if (item.size() >= 2 && item[0] == '@' && item[1] == '@') {
+        item.erase(0, 1);
+    } else if (item.size() > kString.size() && item.compare(0, kString.size(), kString) == 0 &&
+               item.back() == ')') {
+        item.pop_back();
+        item.erase(0, kString.size());
+    }
+    return item;
+}
+
+} // namespace
+
 // A stored value as plain text: escapes resolved, quotes removed, and the blanks around an
 // unquoted value dropped. Bare commas make a list, which is read back as its items joined by
 // ", ". "@@" at the start stands for "@"; anything else that starts with '@' is that text.
 std::string DecodeValue(std::string_view raw) {
-    std::vector<std::string> items;
-    std::string text;
-    bool list = false;
-    bool inQuotes = false;
-    bool quoted = false;
-    bool chopAtEnd = true;
-    std::size_t keep = 0; // trailing blanks are dropped only after this many bytes
-    std::size_t i = 0;
-    const std::size_t n = raw.size();
-    auto skipBlanks = [&] {
-        while (i < n && (raw[i] == ' ' || raw[i] == '\t')) {
-            ++i;
-        }
-        keep = text.size();
-    };
-    auto chop = [&] {
-        while (!quoted && text.size() > keep && (text.back() == ' ' || text.back() == '\t')) {
-            text.pop_back();
-        }
-    };
-    skipBlanks();
-    while (i < n) {
-        const char c = raw[i];
-        if (c == '\\') {
-            if (++i == n) {
-                chopAtEnd = false;
-                break;
-            }
-            const char e = raw[i++];
-            const bool hex = e == 'x' && i < n && HexDigit(raw[i]) >= 0;
-            if (const char named = Unescaped(e)) {
-                text += named;
-            } else if (hex || (e >= '0' && e <= '7')) { // "\x1f", "\0", "\101": by number
-                const std::uint32_t base = hex ? 16 : 8;
-                std::uint32_t value = hex ? 0 : static_cast<std::uint32_t>(e - '0');
-                for (int digit; i < n && (digit = HexDigit(raw[i])) >= 0 &&
-                                static_cast<std::uint32_t>(digit) < base;
-                     ++i) {
-                    value = std::min<std::uint32_t>(value * base + digit, 0x110000);
-                }
-                AppendCharacter(text, value);
-                chopAtEnd = i < n;
-            } else if ((e == '\n' || e == '\r') && i < n && (raw[i] == '\n' || raw[i] == '\r') &&
-                       raw[i] != e) {
-                ++i; // a line continued over "\r\n" or "\n\r"
-            }        // any other escaped character stands for nothing
-            keep = text.size();
-        } else if (c == '"') {
-            ++i;
-            quoted = true;
-            inQuotes = !inQuotes;
-            if (!inQuotes) {
-                skipBlanks();
-            }
-        } else if (c == ',' && !inQuotes) {
-            chop();
-            list = true;
-            items.push_back(std::move(text));
-            text.clear();
-            quoted = false;
-            ++i;
-            skipBlanks();
-        } else {
-            std::size_t j = i + 1;
-            while (j < n && raw[j] != '\\' && raw[j] != '"' && raw[j] != ',') {
-                ++j;
-            }
-            AppendUtf8(text, raw.substr(i, j - i));
-            i = j;
-        }
-    }
-    if (chopAtEnd) {
-        chop();
-    }
-    // Of the forms QSettings gives values that begin with '@', two stand for text: "@@..."
-    // and "@String(...)" (which it writes for text holding a NUL).
-    auto plain = [](std::string& s) {
-        static constexpr std::string_view kString = "@String(";
-        if (s.size() >= 2 && s[0] == '@' && s[1] == '@') {
-            s.erase(0, 1);
-        } else if (s.size() > kString.size() && s.compare(0, kString.size(), kString) == 0 &&
-                   s.back() == ')') {
-            s.pop_back();
-            s.erase(0, kString.size());
-        }
-    };
-    if (!list) {
-        plain(text);
-        return text;
-    }
-    items.push_back(std::move(text));
     std::string joined;
-    for (std::size_t k = 0; k < items.size(); ++k) {
-        plain(items[k]);
-        joined += (k == 0 ? "" : ", ") + items[k];
+    bool first = true;
+    for (std::string& item : ValueReader(raw).Items()) {
+        joined += (first ? "" : ", ") + PlainText(std::move(item));
+        first = false;
     }
     return joined;
 }

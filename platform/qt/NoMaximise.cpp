@@ -1,18 +1,24 @@
 #include "platform/qt/NoMaximise.h"
 
-#include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <xcb/xcb.h>
+
+#include "platform/qt/XcbWindow.h"
 
 namespace zibo {
 
 namespace {
+
+// The states in which the window manager, not the game, sizes the window.
+constexpr Qt::WindowStates kFilling = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 // The Motif hints: flags, functions, decorations, input mode, status.
 constexpr std::uint32_t kHintsFunctions = 1;
@@ -63,9 +69,8 @@ bool UnderOpenbox(xcb_connection_t* c, const std::array<xcb_atom_t, kAtoms>& ato
 
 } // namespace
 
-void OfferNoMaximise(QWidget& window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
+void NoMaximise::Offer(QWidget& window) {
+    xcb_connection_t* c = XcbConnection();
     if (c == nullptr) {
         return;
     }
@@ -106,6 +111,22 @@ void OfferNoMaximise(QWidget& window) {
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atoms[kMotifHints], atoms[kMotifHints], 32,
                         kHintsLength, motif.data());
     xcb_flush(c);
+}
+
+bool NoMaximise::Follow(QWindow& window, Qt::WindowStates states) {
+    if ((states & kFilling) != 0) {
+        if (!filled_) {
+            // Undone once the toolkit has done with the change; the window manager then gives
+            // back the size and place the window had.
+            filled_ = true;
+            QWindow* handle = &window;
+            QMetaObject::invokeMethod(
+                handle, [handle] { handle->setWindowStates(handle->windowStates() & ~kFilling); },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+    return std::exchange(filled_, false);
 }
 
 } // namespace zibo

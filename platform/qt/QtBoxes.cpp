@@ -299,14 +299,7 @@ GameBox::GameBox(QWidget* parent, const QString& title, const QString& text, boo
 
 void GameBox::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    // A box is as large as its contents, which keep within the screen, and a window manager
-    // keeps it so. Without one anybody may size it, up to 32767 pixels square: taken back at
-    // once, before anything is painted at that size (a picture of it would take gigabytes, and
-    // seconds to make and to throw away).
-    const QSize own = minimumSize();
-    if (own == maximumSize() && !own.isEmpty() && size() != own) {
-        resize(own);
-    }
+    size_.Resized();
 }
 
 void GameBox::SetFieldDescription(const QString& description) {

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/qt/BoxSize.h"
+
 class QFontMetrics;
 class QLineEdit;
 
@@ -47,6 +49,7 @@ class GameBox : public QDialog {
 
   private:
     QLineEdit* field_ = nullptr;
+    BoxSize size_{*this}; // whoever sizes the box, it takes its own size back
 };
 
 } // namespace zibo

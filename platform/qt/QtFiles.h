@@ -7,6 +7,10 @@
 
 namespace zibo {
 
+// The folder of the running executable as the file system names it: the bytes of its path,
+// which need not be text in any encoding ("" for the root folder).
+std::string ProgramFolder();
+
 class QtFiles final : public Files {
   public:
     // The folder of the running executable, as bytes.

@@ -19,16 +19,13 @@
 
 #include "platform/Version.h"
 #include "platform/qt/KeyLetters.h"
-#include "platform/qt/NoMaximise.h"
+#include "platform/qt/Oversize.h"
 #include "platform/qt/QtBoxes.h"
 #include "platform/qt/SoundModule.h"
 
 namespace zibo {
 
 namespace {
-
-// The states in which the window manager, not the game, sizes the window.
-constexpr Qt::WindowStates kFilling = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 // Posted to the window when the last box over it has closed.
 const QEvent::Type kBoxClosed = static_cast<QEvent::Type>(QEvent::registerEventType());
@@ -297,11 +294,8 @@ void QtGameWindow::CopyOpaque(const Image& pixels, const QRect& block) {
 
 void QtGameWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const QSize most = platform_.LargestClient();
-    if (width() > most.width() || height() > most.height()) {
-        // Larger than anything that can be shown (a window manager gone wild): taken back at
-        // once, before anything is painted at that size.
-        resize(size().boundedTo(most));
+    if (TakeBackOversize(*this,
+                         QSize(platform_.playfield_.Width(), platform_.playfield_.Height()))) {
         return;
     }
     platform_.OnClientResized(width(), height());
@@ -449,12 +443,6 @@ void QtPlatform::GrowPlayfield(int width, int height) {
     }
 }
 
-QSize QtPlatform::LargestClient() const {
-    const QScreen* screen = window_->screen();
-    const QSize shown = screen != nullptr ? screen->virtualSize() : QSize(1920, 1080);
-    return shown.expandedTo(QSize(playfield_.Width(), playfield_.Height()));
-}
-
 void QtPlatform::OnClientResized(int width, int height) {
     if (playfield_.Width() == 0 && playfield_.Height() == 0) {
         GrowPlayfield(width, height);
@@ -481,35 +469,29 @@ void QtPlatform::Resized() {
 }
 
 void QtPlatform::OnSystemState(Qt::WindowStates states) {
-    if ((states & kFilling) != 0) {
-        if (!filled_) {
-            // The window has no maximise button, yet some window managers offer one: the
-            // request is undone, and the window manager gives back the size and place the
-            // window had. Until it has, the window is its to size.
-            filled_ = true;
-            QWindow* handle = window_->windowHandle();
-            QMetaObject::invokeMethod(
-                handle, [handle] { handle->setWindowStates(handle->windowStates() & ~kFilling); },
-                Qt::QueuedConnection);
-        }
-    } else if (filled_) {
+    QWindow* handle = window_->windowHandle();
+    if (handle != nullptr && noMaximise_.Follow(*handle, states)) {
         // Back to its own size and frame: sized afresh, as after any resize.
-        filled_ = false;
-        if (hasPendingSize_ && !window_->isMinimized()) {
-            hasPendingSize_ = false;
-            SetWindowSize(pendingWidth_, pendingHeight_);
-        }
+        SizeAsAskedMeanwhile();
         OnClientResized(window_->width(), window_->height());
     }
 }
 
 void QtPlatform::OnStateChanged(bool wasMinimized) {
     if (wasMinimized && !window_->isMinimized()) {
-        if (hasPendingSize_) {
-            hasPendingSize_ = false;
-            SetWindowSize(pendingWidth_, pendingHeight_);
-        }
+        SizeAsAskedMeanwhile();
         Resized(); // restoring counts as a resize
+    }
+}
+
+bool QtPlatform::OwnSize() const {
+    return !window_->isMinimized() && !noMaximise_.Filled();
+}
+
+void QtPlatform::SizeAsAskedMeanwhile() {
+    if (pendingSize_ && OwnSize()) {
+        const QSizeF size = *std::exchange(pendingSize_, std::nullopt);
+        SetWindowSize(size.width(), size.height());
     }
 }
 
@@ -713,7 +695,7 @@ void QtPlatform::Tell(const QString& news) {
 
 void QtPlatform::ShowWindow() {
     if (!window_->isVisible() && !closed_) {
-        OfferNoMaximise(*window_);
+        noMaximise_.Offer(*window_);
         window_->show();
         // Without a window manager nobody else gives the new window the keyboard; with one,
         // this is what it does anyway. (The toolkit asks once the window is mapped.)
@@ -767,24 +749,7 @@ bool QtPlatform::IsMinimized() const {
 }
 
 QMargins QtPlatform::Frame() const {
-    // The window manager's frame as it is while the window has its own size. A maximised
-    // window's frame is thinner, and after the window is restored the window system goes on
-    // reporting that thinner frame for a while: the thickest frame seen counts.
-    const QWindow* handle = window_->windowHandle();
-    if (handle != nullptr && handle->isExposed() && !filled_ && !window_->isMinimized()) {
-        const QMargins now = handle->frameMargins();
-        // A frame puts the window below a title bar or inside a border. With none (no window
-        // manager, or one that frames nothing) the toolkit's right and bottom margins are only
-        // how far the window's size on the server has run ahead of the size the toolkit knows,
-        // hundreds of pixels in a storm of resizes: no frame, and nothing to keep.
-        if (now.left() <= 0 && now.top() <= 0) {
-            return frame_;
-        }
-        frame_ = QMargins(std::max(frame_.left(), now.left()), std::max(frame_.top(), now.top()),
-                          std::max(frame_.right(), now.right()),
-                          std::max(frame_.bottom(), now.bottom()));
-    }
-    return frame_;
+    return frame_.Measure(window_->windowHandle(), OwnSize());
 }
 
 TwipRect QtPlatform::WindowRect() const {
@@ -797,11 +762,9 @@ TwipRect QtPlatform::WindowRect() const {
 }
 
 void QtPlatform::SetWindowSize(double widthTwips, double heightTwips) {
-    if (window_->isMinimized() || filled_) {
+    if (!OwnSize()) {
         // Sized when it is restored: the frame is not the one it will have then.
-        hasPendingSize_ = true;
-        pendingWidth_ = widthTwips;
-        pendingHeight_ = heightTwips;
+        pendingSize_ = QSizeF(widthTwips, heightTwips);
         return;
     }
     const QMargins frame = Frame();
@@ -820,7 +783,7 @@ void QtPlatform::SetWindowSize(double widthTwips, double heightTwips) {
 }
 
 bool QtPlatform::MoveWindow(double leftTwips, double topTwips) {
-    if (window_->isMinimized() || filled_) {
+    if (!OwnSize()) {
         return false;
     }
     // The client area is placed: the frame around it is the one above, not the toolkit's.

@@ -8,23 +8,27 @@
 #include <QEventLoop>
 #include <QImage>
 #include <QPointer>
+#include <QSizeF>
 #include <QTimer>
 #include <QWidget>
 #include <bitset>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <vector>
 
 #include "platform/Platform.h"
 #include "platform/qt/BoxInput.h"
+#include "platform/qt/NoMaximise.h"
 #include "platform/qt/QtFiles.h"
 #include "platform/qt/QtGamepads.h"
 #include "platform/qt/QtNumbers.h"
 #include "platform/qt/QtSound.h"
 #include "platform/qt/QtStore.h"
+#include "platform/qt/WindowFrame.h"
 
 class QDialog;
 class QKeyEvent;
@@ -138,9 +142,6 @@ class QtPlatform final : public Events, public GameWindow, public Boxes, public 
                           const QEvent* event = nullptr);
     // The game's handler of a resize, or of a restore.
     void Resized();
-    // The largest client area the window may take: the screen, or the playfield where it is
-    // larger. Anything larger is not shown and only costs memory.
-    QSize LargestClient() const;
     // The monitor the window is on (the primary one until the game has placed it): the
     // screen the game measures and centres the window on.
     const QScreen* Monitor() const;
@@ -159,6 +160,11 @@ class QtPlatform final : public Events, public GameWindow, public Boxes, public 
     bool OpenBox();
     int RunBox(QDialog& box, bool show);
     void GrowPlayfield(int width, int height);
+    // Whether the window has a size of its own, the game's to set: neither minimised nor
+    // maximised or full screen by the window manager.
+    bool OwnSize() const;
+    // Sets the size the game asked for while the window had none of its own, once it has.
+    void SizeAsAskedMeanwhile();
     QMargins Frame() const;
     // Puts what was drawn on the playfield since the last time on the screen, in one go.
     void Present();
@@ -203,11 +209,10 @@ class QtPlatform final : public Events, public GameWindow, public Boxes, public 
     std::map<int, quint64> lastRelease_; // when each key was last let go
     bool droppingInput_ = false;         // while what was pending before a box goes by
     QKeyEvent* relayed_ = nullptr;       // a key press handed on as its key's Latin letter
-    mutable QMargins frame_;
-    bool filled_ = false; // maximised or full screen by the window manager, not yet undone
-    bool hasPendingSize_ = false;
-    double pendingWidth_ = 0;
-    double pendingHeight_ = 0;
+    mutable WindowFrame frame_;
+    NoMaximise noMaximise_;
+    // The size in twips the game last asked for while the window had none of its own.
+    std::optional<QSizeF> pendingSize_;
     QSize wanted_;        // the client area the game last asked for; invalid until it has
     bool placed_ = false; // the game has moved the window
     std::bitset<256> keysDown_;

@@ -4,22 +4,11 @@
 #include <cstdio>
 #include <dlfcn.h>
 #include <string>
-#include <unistd.h>
 
 #include "platform/Platform.h"
+#include "platform/qt/QtFiles.h"
 
 namespace zibo {
-
-std::string ProgramFolder() {
-    std::string path(4096, '\0');
-    const ssize_t n = readlink("/proc/self/exe", path.data(), path.size());
-    if (n <= 0 || static_cast<std::size_t>(n) >= path.size()) {
-        return ".";
-    }
-    path.resize(static_cast<std::size_t>(n));
-    // A program replaced while it runs reads as "/folder/zibo (deleted)": the folder stays.
-    return path.substr(0, path.rfind('/'));
-}
 
 void SayPlayingWithoutSound(const std::string& why) {
     std::fprintf(
@@ -31,39 +20,52 @@ void SayPlayingWithoutSound(const std::string& why) {
 
 namespace {
 
-LoadedModule Load() {
+LoadedModule Silent(const std::string& why) {
+    SayPlayingWithoutSound(why);
+    return {std::make_unique<SilentSoundSystem>(), std::make_unique<NoGamepads>()};
+}
+
+} // namespace
+
+LoadedModule LoadSoundModuleFrom(const std::string& path) {
     // The module stays loaded for the life of the program: its code runs until the end.
-    const std::string path = ProgramFolder() + "/" + kSoundModule;
     void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
+    if (module == nullptr) {
+        const char* why = dlerror();
+        return Silent(why != nullptr ? why : path);
+    }
+    // A module of another build would call into classes laid out otherwise: it is not used.
+    const auto version =
+        reinterpret_cast<SoundModuleVersionFunction>(dlsym(module, kSoundModuleVersionName));
+    if (version == nullptr || version() != kSoundModuleVersion) {
+        return Silent(
+            FillIn(QCoreApplication::translate(
+                       "Errors", "the sound module %1 belongs to another version of the game")
+                       .toStdString(),
+                   {path}));
+    }
     const auto create =
-        module == nullptr
-            ? nullptr
-            : reinterpret_cast<CreateSoundSystemFunction>(dlsym(module, kCreateSoundSystem));
+        reinterpret_cast<CreateSoundSystemFunction>(dlsym(module, kCreateSoundSystem));
     if (create == nullptr) {
         const char* why = dlerror();
-        const std::string reason =
-            why != nullptr
-                ? std::string(why)
-                : QCoreApplication::translate("Errors", "the sound module has no entry point")
-                      .toStdString();
-        SayPlayingWithoutSound(reason);
-        return {std::make_unique<SilentSoundSystem>(), std::make_unique<NoGamepads>()};
+        return Silent(why != nullptr ? std::string(why)
+                                     : QCoreApplication::translate(
+                                           "Errors", "the sound module has no entry point")
+                                           .toStdString());
     }
+    const auto createPads =
+        reinterpret_cast<CreateGamepadsFunction>(dlsym(module, kCreateGamepads));
     // The pads first: the sound's own thread sets SDL's audio up as soon as it starts, and
     // SDL's set-up is not made for two threads at once.
     LoadedModule loaded;
-    const auto createPads =
-        reinterpret_cast<CreateGamepadsFunction>(dlsym(module, kCreateGamepads));
     loaded.pads.reset(createPads != nullptr ? createPads() : new NoGamepads());
     loaded.sound.reset(create());
     return loaded;
 }
 
-} // namespace
-
 std::future<LoadedModule> LoadSoundModule(std::function<void()> done) {
     return std::async(std::launch::async, [done = std::move(done)] {
-        LoadedModule loaded = Load();
+        LoadedModule loaded = LoadSoundModuleFrom(ProgramFolder() + "/" + kSoundModule);
         if (done) {
             done();
         }

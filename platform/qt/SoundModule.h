@@ -12,10 +12,6 @@
 
 namespace zibo {
 
-// The folder of the running executable as the file system names it: the bytes of its path,
-// which need not be text in any encoding ("" for the root folder).
-std::string ProgramFolder();
-
 // Tells the player, on standard error and in their language, that the game goes on silent, and
 // why.
 void SayPlayingWithoutSound(const std::string& why);
@@ -25,8 +21,13 @@ struct LoadedModule {
     std::unique_ptr<Gamepads> pads;
 };
 
-// Starts loading the module now; done runs on the loading thread once it is loaded. Without the
-// module everything is silent and no pad is seen.
+// Loads the module at the path, on the calling thread. A module that cannot be loaded, has no
+// entry point or was built with another version of the sound services is not used: the player
+// is told why, and everything is silent.
+LoadedModule LoadSoundModuleFrom(const std::string& path);
+
+// Starts loading the module beside the executable now; done runs on the loading thread once it is
+// loaded. Without the module everything is silent and no pad is seen.
 std::future<LoadedModule> LoadSoundModule(std::function<void()> done);
 
 } // namespace zibo

@@ -13,9 +13,11 @@ inline xcb_connection_t* XcbConnection() {
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
-// The widget's window on the X server, when it has one.
+// The widget's window on the X server, when it has one: 0 before its native window is made, and
+// on any other platform, whose native window ids are no X windows.
 inline xcb_window_t XcbWindow(const QWidget& window) {
-    return window.windowHandle() != nullptr && window.testAttribute(Qt::WA_WState_Created)
+    return XcbConnection() != nullptr && window.windowHandle() != nullptr &&
+                   window.testAttribute(Qt::WA_WState_Created)
                ? static_cast<xcb_window_t>(window.winId())
                : 0;
 }

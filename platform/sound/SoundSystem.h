@@ -72,9 +72,18 @@ class SilentSoundSystem final : public SoundSystem {
     bool Suspended() override { return false; }
 };
 
-// The module's one entry point, by this name.
+// The module's entry point for the sound, by this name.
 using CreateSoundSystemFunction = SoundSystem* (*)();
 inline constexpr const char* kCreateSoundSystem = "zibo_create_sound_system";
 inline constexpr const char* kSoundModule = "libzibo_sdl.so";
+
+// The version of what the program and the module share: the classes of the sound system and of
+// the gamepads, and the entry points. A module left beside a newer program (or an older one) by
+// a partial update would call into classes laid out otherwise; the program asks the module for
+// its number first and uses it only when the two agree. Raise the number whenever anything in
+// this header or in Gamepads.h changes.
+inline constexpr int kSoundModuleVersion = 1;
+using SoundModuleVersionFunction = int (*)();
+inline constexpr const char* kSoundModuleVersionName = "zibo_sound_module_version";
 
 } // namespace zibo

@@ -7,7 +7,7 @@
 #include "graphics/Game.h"
 #include "platform/fake/FakePlatform.h"
 #include "shell/HighScores.h"
-#include "shell/Keyboard.h"
+#include "shell/StatusLine.h"
 #include "shell/Words.h"
 
 namespace zibo {
