@@ -10,16 +10,14 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <bitset>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <random>
-#include <set>
 #include <vector>
 
 #include "platform/Platform.h"
 #include "platform/qt/BoxInput.h"
+#include "platform/qt/KeyRouter.h"
 #include "platform/qt/QtFiles.h"
 #include "platform/qt/QtGamepads.h"
 #include "platform/qt/QtNumbers.h"
@@ -191,6 +189,7 @@ class QtPlatform final : public Events, public GameWindow, public Boxes, public 
     bool toldAgain_ = false;     // the last news was told again
     qint64 toldAt_ = 0;          // when news was last told, on the clock
     QDialog* openBox_ = nullptr; // the innermost box open
+    KeyRouter keys_;
     BoxInput boxInput_;
     WindowHandlers* handlers_ = nullptr;
     Surface playfield_;
@@ -198,19 +197,13 @@ class QtPlatform final : public Events, public GameWindow, public Boxes, public 
     bool closed_ = false;
     int boxesOpen_ = 0;
     bool resizedUnderBox_ = false;
-    // The keys that went down while the open box was up: only their auto-repeat is its.
-    std::set<int> pressedInBox_;
-    std::map<int, quint64> lastRelease_; // when each key was last let go
-    bool droppingInput_ = false;         // while what was pending before a box goes by
-    QKeyEvent* relayed_ = nullptr;       // a key press handed on as its key's Latin letter
     mutable QMargins frame_;
     bool filled_ = false; // maximised or full screen by the window manager, not yet undone
     bool hasPendingSize_ = false;
     double pendingWidth_ = 0;
     double pendingHeight_ = 0;
-    QSize wanted_;        // the client area the game last asked for; invalid until it has
-    bool placed_ = false; // the game has moved the window
-    std::bitset<256> keysDown_;
+    QSize wanted_;         // the client area the game last asked for; invalid until it has
+    bool placed_ = false;  // the game has moved the window
     bool pumping_ = false; // inside Pump
     bool holding_ = false; // inside Hold
     std::vector<HeldInput> heldInput_;
