@@ -69,8 +69,8 @@ int VirtualKey(int qtKey) {
     }
 }
 
-KeyRouter::KeyRouter(QWidget& window, Platform platform, std::function<KeyboardMap()> readKeymap)
-    : window_(window), platform_(std::move(platform)), readKeymap_(std::move(readKeymap)),
+KeyRouter::KeyRouter(QWidget& window, Hooks hooks, std::function<KeyboardMap()> readKeymap)
+    : window_(window), hooks_(std::move(hooks)), readKeymap_(std::move(readKeymap)),
       xkbEvents_(KeyboardEventBase()) {
     qApp->installNativeEventFilter(this);
 }
@@ -102,7 +102,7 @@ bool KeyRouter::Filter(QObject* receiver, QKeyEvent& key) {
     }
     // While a cue holds the game, a key is the game's only after the hold. A screen reader
     // has it at once: the toolkit hands it over before it comes here.
-    if (platform_.keepForAfterHold(receiver, key)) {
+    if (hooks_.keepForAfterHold(receiver, key)) {
         return true;
     }
     const bool press = key.type() == QEvent::KeyPress;
@@ -111,9 +111,9 @@ bool KeyRouter::Filter(QObject* receiver, QKeyEvent& key) {
         down_.set(static_cast<std::size_t>(code), press);
     }
     if (press) {
-        platform_.pressed();
+        hooks_.pressed();
     } else if (!key.isAutoRepeat()) {
-        platform_.released();
+        hooks_.released();
     }
     // Keys typed before a box opened are not the box's, nor is the auto-repeat of a key that
     // went down before it: a player still steering at the end of a game types nothing.
@@ -122,7 +122,7 @@ bool KeyRouter::Filter(QObject* receiver, QKeyEvent& key) {
     }
     if (!press) {
         lastRelease_[KeyId(key)] = key.timestamp();
-    } else if (platform_.boxOpen() && !BoxTakes(key)) {
+    } else if (hooks_.boxOpen() && !BoxTakes(key)) {
         return true;
     }
     // One press reaches the window's handler once, before the control with the focus, and only
@@ -135,7 +135,7 @@ bool KeyRouter::Filter(QObject* receiver, QKeyEvent& key) {
     const bool firstStop =
         focus == nullptr || focus == target || (focus != &window_ && !window_.isAncestorOf(focus));
     if (press && forWindow && firstStop) {
-        platform_.keyDown(code, ShiftState(key.modifiers()));
+        hooks_.keyDown(code, ShiftState(key.modifiers()));
     }
     // Alt or Ctrl with a letter of another script: the toolkit found no shortcut for the letter
     // it writes, so the press is handed on as the Latin letter of its key (a mnemonic such as

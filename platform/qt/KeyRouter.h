@@ -27,7 +27,7 @@ int VirtualKey(int qtKey);
 class KeyRouter final : public QAbstractNativeEventFilter {
   public:
     // What the router asks of the platform and tells it.
-    struct Platform {
+    struct Hooks {
         // While a cue holds the game, keeps the key for after the hold and says so (true).
         std::function<bool(QObject* receiver, const QKeyEvent& key)> keepForAfterHold;
         // Whether a box is open over the game.
@@ -40,7 +40,7 @@ class KeyRouter final : public QAbstractNativeEventFilter {
     };
 
     // window: the game window; readKeymap: reads the keyboard's keymap as it is now.
-    KeyRouter(QWidget& window, Platform platform,
+    KeyRouter(QWidget& window, Hooks hooks,
               std::function<KeyboardMap()> readKeymap = DisplayKeyboard);
     ~KeyRouter() override;
     KeyRouter(const KeyRouter&) = delete;
@@ -78,7 +78,7 @@ class KeyRouter final : public QAbstractNativeEventFilter {
     bool BoxTakes(const QKeyEvent& key);
 
     QWidget& window_;
-    Platform platform_;
+    Hooks hooks_;
     std::function<KeyboardMap()> readKeymap_;
     std::optional<KeyboardMap> keymap_; // read at the first letter of another script
     int xkbEvents_ = -1;                // the first event code of X's keyboard extension
