@@ -11,14 +11,15 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <SDL_mixer.h>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "game/Cues.h"
 #include "graphics/Game.h"
