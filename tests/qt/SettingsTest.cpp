@@ -17,8 +17,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <dirent.h>
-#include <fstream>
 #include <fcntl.h>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <random>
 #include <sys/file.h>
