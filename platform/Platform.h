@@ -19,6 +19,9 @@ namespace vk {
 constexpr int Back = 8;
 constexpr int Tab = 9;
 constexpr int Return = 13;
+constexpr int Shift = 16;
+constexpr int Control = 17;
+constexpr int Alt = 18;
 constexpr int Pause = 19;
 constexpr int Escape = 27;
 constexpr int Space = 32;
@@ -29,6 +32,7 @@ constexpr int Down = 40;
 constexpr int P = 80;
 constexpr int F1 = 112;
 constexpr int F3 = 114;
+constexpr int Other = 255; // a key the game has no code for: "any other key"
 } // namespace vk
 
 // GetKeyState sets this bit (with the whole high byte) while a key is held down.

@@ -96,7 +96,8 @@ char LatinLetter(const KeyboardMap& map, std::uint32_t keyCode) {
     return static_cast<char>(symbol >= 'a' ? symbol - 'a' + 'A' : symbol);
 }
 
-char KeyLetter(int qtKey, std::uint32_t keyCode, const std::function<KeyboardMap()>& keymap) {
+char KeyLetter(int qtKey, std::uint32_t keyCode,
+               const std::function<const KeyboardMap&()>& keymap) {
     if (qtKey >= 'A' && qtKey <= 'Z') {
         return static_cast<char>(qtKey);
     }
@@ -126,11 +127,19 @@ KeyboardMap EvdevPlaces() {
     return map;
 }
 
-KeyboardMap DisplayKeyboard() {
-    KeyboardMap map;
+namespace {
+
+Display* XDisplay() {
     const auto* x11 =
         qApp == nullptr ? nullptr : qApp->nativeInterface<QNativeInterface::QX11Application>();
-    Display* display = x11 == nullptr ? nullptr : x11->display();
+    return x11 == nullptr ? nullptr : x11->display();
+}
+
+} // namespace
+
+KeyboardMap DisplayKeyboard() {
+    KeyboardMap map;
+    Display* display = XDisplay();
     if (display == nullptr) {
         return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ? EvdevPlaces()
                                                                                     : map;
@@ -155,6 +164,30 @@ KeyboardMap DisplayKeyboard() {
     }
     XkbFreeKeyboard(desc, XkbAllComponentsMask, True);
     return map;
+}
+
+int KeyboardEventBase() {
+    Display* display = XDisplay();
+    int opcode = 0;
+    int eventBase = 0;
+    int errorBase = 0;
+    int major = XkbMajorVersion;
+    int minor = XkbMinorVersion;
+    if (display == nullptr ||
+        !XkbQueryExtension(display, &opcode, &eventBase, &errorBase, &major, &minor)) {
+        return -1;
+    }
+    return eventBase;
+}
+
+bool KeymapChanged(const void* xcbEvent, int eventBase) {
+    // Every event starts with its code; the keyboard extension's share one and tell their kind
+    // in the next byte.
+    const auto* bytes = static_cast<const unsigned char*>(xcbEvent);
+    const int code = bytes[0] & 0x7F; // without the bit of an event sent by a client
+    return code == MappingNotify ||
+           (eventBase >= 0 && code == eventBase &&
+            (bytes[1] == XkbNewKeyboardNotify || bytes[1] == XkbMapNotify));
 }
 
 } // namespace zibo

@@ -32,9 +32,9 @@ bool IsOtherScriptLetter(int qtKey);
 char LatinLetter(const KeyboardMap& map, std::uint32_t keyCode);
 
 // 'A' to 'Z': the letter a key press stands for (its Qt key code, and its key code on the
-// keyboard); 0 for any key that stands for no letter. The keymap is read only for a letter of
-// another script.
-char KeyLetter(int qtKey, std::uint32_t keyCode, const std::function<KeyboardMap()>& keymap);
+// keyboard); 0 for any key that stands for no letter. The keymap is asked for only for a letter
+// of another script.
+char KeyLetter(int qtKey, std::uint32_t keyCode, const std::function<const KeyboardMap&()>& keymap);
 
 // The places of the letter keys by their key codes as the kernel (evdev) numbers keys, plus 8:
 // the codes of a Wayland compositor, whatever its layout, and of an X server set up by
@@ -42,8 +42,17 @@ char KeyLetter(int qtKey, std::uint32_t keyCode, const std::function<KeyboardMap
 // no Latin group, a place's letter is the US keyboard's).
 KeyboardMap EvdevPlaces();
 
-// The keymap of the X display the application is connected to, as it is now (it follows a
-// change of layout); on Wayland, the places of the letter keys; empty on any other platform.
+// The keymap of the X display the application is connected to, as it is now (two round trips
+// to the X server); on Wayland, the places of the letter keys; empty on any other platform.
 KeyboardMap DisplayKeyboard();
+
+// The first event code of X's keyboard extension on the application's display, whose events
+// tell of a new keyboard or keymap; -1 off X.
+int KeyboardEventBase();
+
+// Whether an event of the X connection (an xcb_generic_event_t) tells of a new keyboard, a new
+// keymap or new key mappings; eventBase is KeyboardEventBase(). A change of group alone (a
+// switch between the layouts of one keymap) keeps the keymap, which holds every group.
+bool KeymapChanged(const void* xcbEvent, int eventBase);
 
 } // namespace zibo

@@ -18,7 +18,6 @@
 #include <utility>
 
 #include "platform/Version.h"
-#include "platform/qt/KeyLetters.h"
 #include "platform/qt/Oversize.h"
 #include "platform/qt/QtBoxes.h"
 #include "platform/qt/SoundModule.h"
@@ -29,71 +28,6 @@ namespace {
 
 // Posted to the window when the last box over it has closed.
 const QEvent::Type kBoxClosed = static_cast<QEvent::Type>(QEvent::registerEventType());
-
-// Qt's key codes mapped onto the virtual-key codes the game speaks.
-int VirtualKey(int qtKey) {
-    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) {
-        return 'A' + (qtKey - Qt::Key_A);
-    }
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
-        return '0' + (qtKey - Qt::Key_0);
-    }
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) {
-        return 112 + (qtKey - Qt::Key_F1);
-    }
-    switch (qtKey) {
-    case Qt::Key_Left:
-        return vk::Left;
-    case Qt::Key_Up:
-        return vk::Up;
-    case Qt::Key_Right:
-        return vk::Right;
-    case Qt::Key_Down:
-        return vk::Down;
-    case Qt::Key_Escape:
-        return vk::Escape;
-    case Qt::Key_Pause:
-        return vk::Pause;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return vk::Return;
-    case Qt::Key_Space:
-        return vk::Space;
-    case Qt::Key_Tab:
-        return vk::Tab;
-    case Qt::Key_Backspace:
-        return vk::Back;
-    case Qt::Key_Shift:
-        return 16;
-    case Qt::Key_Control:
-        return 17;
-    case Qt::Key_Alt:
-        return 18;
-    default:
-        return 255; // a key the game has no code for: "any other key"
-    }
-}
-
-// The virtual-key code of a key event. A letter counts by the letter the key stands for: on a
-// layout of another script, the Latin letter of the same key.
-int VirtualKey(const QKeyEvent& key) {
-    const char letter =
-        KeyLetter(key.key(), key.nativeScanCode(), [] { return DisplayKeyboard(); });
-    return letter != 0 ? letter : VirtualKey(key.key());
-}
-
-// The modifiers that make a letter a shortcut or a mnemonic rather than text.
-constexpr Qt::KeyboardModifiers kShortcutModifiers = Qt::AltModifier | Qt::ControlModifier;
-
-int ShiftState(Qt::KeyboardModifiers m) {
-    return (m.testFlag(Qt::ShiftModifier) ? 1 : 0) | (m.testFlag(Qt::ControlModifier) ? 2 : 0) |
-           (m.testFlag(Qt::AltModifier) ? 4 : 0);
-}
-
-// Which key an event is about: the keyboard's own code where there is one.
-int KeyId(const QKeyEvent& key) {
-    return key.nativeScanCode() != 0 ? static_cast<int>(key.nativeScanCode()) : -key.key();
-}
 
 QString BoxTitle(const std::string& title) {
     return title.empty() ? QString::fromUtf8(kTitle) : QString::fromStdString(title);
@@ -323,6 +257,19 @@ void QtGameWindow::closeEvent(QCloseEvent* event) {
 
 QtPlatform::QtPlatform()
     : window_(std::make_unique<QtGameWindow>(*this)),
+      keys_(*window_, {.keepForAfterHold =
+                           [this](QObject* receiver, const QKeyEvent& key) {
+                               return KeepForAfterHold(HeldInput::Kind::Key, receiver, &key);
+                           },
+                       .boxOpen = [this] { return boxesOpen_ > 0; },
+                       .keyDown =
+                           [this](int code, int shift) {
+                               if (handlers_ != nullptr) {
+                                   handlers_->Form_KeyDown(code, shift);
+                               }
+                           },
+                       .pressed = [this] { NewsCut(); },
+                       .released = [this] { TellAgainWhenQuiet(); }}),
       boxInput_(*window_, [this]() -> QWidget* { return openBox_; }), background_(kBlack),
       sound_(files_, [this](std::uint32_t ms) { Hold(ms); }) {
     // Black from the start: before the first maze a repaint leaves the client area black,
@@ -343,85 +290,20 @@ QtPlatform::~QtPlatform() {
     qApp->removeEventFilter(this);
 }
 
-// Key state and key preview: every key event of the application passes here first.
+// Every event of the application passes here first: the keys go by the key router.
 bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key == relayed_) {
-            return QObject::eventFilter(watched, event); // already counted as the original
-        }
-        // While a cue holds the game, a key is the game's only after the hold. A screen reader
-        // has it at once: the toolkit hands it over before it comes here.
-        if (KeepForAfterHold(HeldInput::Kind::Key, watched, event)) {
-            return true;
-        }
-        const int code = VirtualKey(*key);
-        if (!key->isAutoRepeat()) {
-            keysDown_.set(static_cast<std::size_t>(code), type == QEvent::KeyPress);
-        }
-        if (type == QEvent::KeyPress) {
-            NewsCut();
-        } else if (!key->isAutoRepeat()) {
-            TellAgainWhenQuiet();
-        }
-        // Keys typed before a box opened are not the box's, nor is the auto-repeat of a key
-        // that went down before it: a player still steering at the end of a game types nothing.
-        if (droppingInput_) {
-            return true;
-        }
-        const int id = KeyId(*key);
-        if (type == QEvent::KeyRelease) {
-            lastRelease_[id] = key->timestamp();
-        } else if (boxesOpen_ > 0) {
-            // A repeat is a release and a press at the same moment; the toolkit does not
-            // always tell it as one. Keys that passed through a screen reader's hands come
-            // without their moment (0): for them only the toolkit's word counts.
-            const auto released = lastRelease_.find(id);
-            const bool repeat =
-                key->isAutoRepeat() || (released != lastRelease_.end() && key->timestamp() != 0 &&
-                                        released->second == key->timestamp());
-            if (!repeat) {
-                pressedInBox_.insert(id);
-            } else if (pressedInBox_.count(id) == 0) {
-                return true;
-            }
-        }
-        // One press reaches the window's handler once, before the control with the focus, and
-        // only when it is meant for the game window (not for a dialog box over it). A press
-        // that a control ignores travels on to its parents: only its first stop counts.
-        auto* target = qobject_cast<QWidget*>(watched);
-        const bool forWindow =
-            target != nullptr && (target == window_.get() || window_->isAncestorOf(target));
-        QWidget* focus = QApplication::focusWidget();
-        const bool firstStop = focus == nullptr || focus == target ||
-                               (focus != window_.get() && !window_->isAncestorOf(focus));
-        if (type == QEvent::KeyPress && forWindow && firstStop && handlers_ != nullptr) {
-            handlers_->Form_KeyDown(code, ShiftState(key->modifiers()));
-        }
-        // Alt or Ctrl with a letter of another script: the toolkit found no shortcut for the
-        // letter it writes, so the press is handed on as the Latin letter of its key (a
-        // mnemonic such as Alt+S then presses its button). The text stays the key's own.
-        if (type == QEvent::KeyPress && key->spontaneous() && target != nullptr && firstStop &&
-            (key->modifiers() & kShortcutModifiers) != 0 && code >= 'A' && code <= 'Z' &&
-            key->key() != code) {
-            QKeyEvent latin(QEvent::KeyPress, Qt::Key_A + (code - 'A'), key->modifiers(), 0,
-                            key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
-                            key->isAutoRepeat(), key->count());
-            // The button may start the game, which runs inside this call and relays presses
-            // of its own.
-            QKeyEvent* const outer = std::exchange(relayed_, &latin);
-            QCoreApplication::sendEvent(target, &latin);
-            relayed_ = outer;
-            return true;
-        }
-    } else if (type == QEvent::ApplicationDeactivate) {
+        return keys_.Filter(watched, *static_cast<QKeyEvent*>(event)) ||
+               QObject::eventFilter(watched, event);
+    }
+    if (type == QEvent::ApplicationDeactivate) {
         // Releases are not seen while another application has the keyboard.
         if (!KeepForAfterHold(HeldInput::Kind::KeysLost)) {
-            keysDown_.reset();
+            keys_.AllUp();
         }
-    } else if (droppingInput_ && (type == QEvent::MouseButtonPress ||
-                                  type == QEvent::MouseButtonDblClick || type == QEvent::Wheel)) {
+    } else if (keys_.Dropping() && (type == QEvent::MouseButtonPress ||
+                                    type == QEvent::MouseButtonDblClick || type == QEvent::Wheel)) {
         return true; // a click meant for what the box is about to cover
     }
     return QObject::eventFilter(watched, event);
@@ -543,7 +425,7 @@ void QtPlatform::Hold(std::uint32_t ms) {
             break;
         case HeldInput::Kind::KeysLost:
             QMetaObject::invokeMethod(
-                this, [this] { keysDown_.reset(); }, Qt::QueuedConnection);
+                this, [this] { keys_.AllUp(); }, Qt::QueuedConnection);
             break;
         }
     }
@@ -673,7 +555,7 @@ void QtPlatform::NewsCut() {
 }
 
 void QtPlatform::TellAgainWhenQuiet() {
-    if (newsCut_ && keysDown_.none()) {
+    if (newsCut_ && !keys_.AnyDown()) {
         newsCut_ = false;
         tellAgain_ = true;
     }
@@ -726,18 +608,19 @@ void QtPlatform::CloseWindow() {
     if ((news_ != nullptr || !pendingNews_.isEmpty()) && QAccessible::isActive()) {
         constexpr qint64 kLongestMs = 4000;
         const qint64 longest = clock_.elapsed() + kLongestMs;
-        droppingInput_ = true;
-        for (;;) {
-            TellPending();
-            const qint64 until = std::min(toldAt_ + kNewsHeardMs, longest) - clock_.elapsed();
-            if (until <= 0 || closed_) {
-                break;
+        keys_.DropWhile([&] {
+            for (;;) {
+                TellPending();
+                const qint64 until = std::min(toldAt_ + kNewsHeardMs, longest) - clock_.elapsed();
+                if (until <= 0 || closed_) {
+                    break;
+                }
+                wakeUp_.start(static_cast<int>(until));
+                QCoreApplication::processEvents(QEventLoop::AllEvents |
+                                                QEventLoop::WaitForMoreEvents);
+                wakeUp_.stop();
             }
-            wakeUp_.start(static_cast<int>(until));
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-            wakeUp_.stop();
-        }
-        droppingInput_ = false;
+        });
     }
     if (!closed_) {
         window_->close();
@@ -849,7 +732,7 @@ double QtPlatform::TwipsPerPixelY() const {
 std::int16_t QtPlatform::GetKeyState(int keyCode) {
     // A gamepad's D-pad and stick hold the arrow keys too, as of the last pump.
     const bool held =
-        (keyCode >= 0 && keyCode <= 255 && keysDown_.test(static_cast<std::size_t>(keyCode))) ||
+        keys_.Down(keyCode) ||
         (pads_.Holds(keyCode) && QGuiApplication::applicationState() == Qt::ApplicationActive);
     if (!held) {
         return 0;
@@ -921,10 +804,7 @@ bool QtPlatform::OpenBox() {
     // What is pending goes by now, its keys and clicks unseen (in the last moment of play a
     // cue may have held the game while keys were typed); a key still held does not repeat
     // into the box.
-    droppingInput_ = true;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    droppingInput_ = false;
-    pressedInBox_.clear();
+    keys_.DropPending([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
     return !(wasOpen && closed_);
 }
 

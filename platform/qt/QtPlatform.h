@@ -11,17 +11,15 @@
 #include <QSizeF>
 #include <QTimer>
 #include <QWidget>
-#include <bitset>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <random>
-#include <set>
 #include <vector>
 
 #include "platform/Platform.h"
 #include "platform/qt/BoxInput.h"
+#include "platform/qt/KeyRouter.h"
 #include "platform/qt/NoMaximise.h"
 #include "platform/qt/QtFiles.h"
 #include "platform/qt/QtGamepads.h"
@@ -197,6 +195,7 @@ class QtPlatform final : public Events, public GameWindow, public Boxes, public 
     bool toldAgain_ = false;     // the last news was told again
     qint64 toldAt_ = 0;          // when news was last told, on the clock
     QDialog* openBox_ = nullptr; // the innermost box open
+    KeyRouter keys_;
     BoxInput boxInput_;
     WindowHandlers* handlers_ = nullptr;
     Surface playfield_;
@@ -204,18 +203,12 @@ class QtPlatform final : public Events, public GameWindow, public Boxes, public 
     bool closed_ = false;
     int boxesOpen_ = 0;
     bool resizedUnderBox_ = false;
-    // The keys that went down while the open box was up: only their auto-repeat is its.
-    std::set<int> pressedInBox_;
-    std::map<int, quint64> lastRelease_; // when each key was last let go
-    bool droppingInput_ = false;         // while what was pending before a box goes by
-    QKeyEvent* relayed_ = nullptr;       // a key press handed on as its key's Latin letter
     mutable WindowFrame frame_;
     NoMaximise noMaximise_;
     // The size in twips the game last asked for while the window had none of its own.
     std::optional<QSizeF> pendingSize_;
-    QSize wanted_;        // the client area the game last asked for; invalid until it has
-    bool placed_ = false; // the game has moved the window
-    std::bitset<256> keysDown_;
+    QSize wanted_;         // the client area the game last asked for; invalid until it has
+    bool placed_ = false;  // the game has moved the window
     bool pumping_ = false; // inside Pump
     bool holding_ = false; // inside Hold
     std::vector<HeldInput> heldInput_;

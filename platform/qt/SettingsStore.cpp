@@ -111,9 +111,26 @@ bool MakeFolders(const std::string& folder, std::string& error) {
 // QLockFile counts a file stale when its owner has ended or, naming none, it is older than its
 // stale time. It removes a stale file only under an flock of its own, so never one still held:
 // a second is safe, and longer than any program takes between creating the file and locking it.
+class SteadyLockClock final : public SettingsStore::LockClock {
+  public:
+    std::int64_t NowMs() override {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+    void Pause(int ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+};
+
+SettingsStore::LockClock* gLockClock = nullptr; // a test's
+
+SettingsStore::LockClock& LockClockInUse() {
+    static SteadyLockClock steady;
+    return gLockClock != nullptr ? *gLockClock : steady;
+}
+
 bool TakeLock(QLockFile& lock, const std::string& path, std::string& error) {
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(SettingsStore::kLockWaitMs);
+    SettingsStore::LockClock& clock = LockClockInUse();
+    const std::int64_t deadline = clock.NowMs() + SettingsStore::kLockWaitMs;
     lock.setStaleLockTime(1000);
     for (;;) {
         // QLockFile reads a lock file it cannot take, through a link too: a pipe would hang it.
@@ -137,14 +154,14 @@ bool TakeLock(QLockFile& lock, const std::string& path, std::string& error) {
                            {path, Errno(why)});
             return false;
         }
-        if (Clock::now() >= deadline) {
+        if (clock.NowMs() >= deadline) {
             error =
                 Reason(QT_TRANSLATE_NOOP("Errors", "another program has held its lock file %1 for "
                                                    "%2 seconds"),
                        {path, std::to_string(SettingsStore::kLockWaitMs / 1000)});
             return false;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        clock.Pause(20);
     }
 }
 
@@ -243,6 +260,10 @@ std::shared_ptr<SettingsStore::Snapshot> Load(const std::string& file) {
 } // namespace
 
 SettingsStore::SettingsStore(std::string file) : file_(std::move(file)) {}
+
+void SettingsStore::UseLockClock(LockClock* clock) {
+    gLockClock = clock;
+}
 
 SettingsStore::~SettingsStore() = default;
 

@@ -50,6 +50,15 @@ class SettingsStore {
     static std::string TemporaryPrefix(const std::string& file);
     // How long a save waits for another program's lock.
     static constexpr int kLockWaitMs = 3000;
+    // The clock a save waits for another program's lock on: the steady clock, unless a test
+    // puts one of its own in (UseLockClock; nullptr puts the steady clock back).
+    class LockClock {
+      public:
+        virtual ~LockClock() = default;
+        virtual std::int64_t NowMs() = 0;
+        virtual void Pause(int ms) = 0; // between two tries
+    };
+    static void UseLockClock(LockClock* clock);
     // A larger store is not one the game wrote: it is not read.
     static constexpr std::int64_t kMaxBytes = 128LL << 20;
     // Nor is a store of more lines than this (each line's key is kept in memory).

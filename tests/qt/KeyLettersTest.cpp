@@ -107,7 +107,8 @@ TEST(KeyLettersTest, EachKeyStandsForItsLabelOrTheLatinLetterInItsPlace) {
         const xkb_keysym_t* syms = nullptr;
         ASSERT_GT(xkb_keymap_key_get_syms_by_level(km, code, c.group, 0, &syms), 0);
         const int qtKey = static_cast<int>(QChar::toUpper(xkb_keysym_to_utf32(syms[0])));
-        EXPECT_EQ(KeyLetter(qtKey, code, [&] { return keymap.map; }), c.letter);
+        EXPECT_EQ(KeyLetter(qtKey, code, [&]() -> const KeyboardMap& { return keymap.map; }),
+                  c.letter);
     }
 }
 
@@ -123,7 +124,7 @@ TEST(KeyLettersTest, TheKeyPlacesOnWaylandAreTheKeymapsOwn) {
         const xkb_keysym_t* syms = nullptr;
         ASSERT_GT(xkb_keymap_key_get_syms_by_level(ru.keymap.get(), code, 0, 0, &syms), 0);
         const int qtKey = static_cast<int>(QChar::toUpper(xkb_keysym_to_utf32(syms[0])));
-        const char us = KeyLetter(qtKey, code, [&] { return places; });
+        const char us = KeyLetter(qtKey, code, [&]() -> const KeyboardMap& { return places; });
         EXPECT_EQ(us, LatinLetter(Compiled("ru,us", "").map, code)) << key.name;
     }
 }
@@ -137,9 +138,10 @@ TEST(KeyLettersTest, OnlyLettersOfOtherScriptsAreLookedUp) {
     EXPECT_FALSE(IsOtherScriptLetter('1'));
     EXPECT_FALSE(IsOtherScriptLetter(Qt::Key_Pause));
     int reads = 0;
-    const auto keymap = [&] {
+    const KeyboardMap none;
+    const auto keymap = [&]() -> const KeyboardMap& {
         ++reads;
-        return KeyboardMap{};
+        return none;
     };
     EXPECT_EQ(KeyLetter('P', 33, keymap), 'P');
     EXPECT_EQ(KeyLetter(Qt::Key_Eacute, 11, keymap), 0);

@@ -1,7 +1,6 @@
 // The game's boxes as the real platform lays out their text, and shows them.
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScreen>
@@ -68,10 +67,7 @@ TEST(BoxTextTest, OverlongAndHostileNamesAreCutAndContained) {
         {"right to left", rightToLeft, rightToLeft},
     };
     for (const Case& c : cases) {
-        QElapsedTimer took;
-        took.start();
         const BoxText shown = ShownText(Entry(1, "5,000", c.name), Metrics());
-        EXPECT_LT(took.elapsed(), 500) << c.what;
         ASSERT_EQ(shown.lines.size(), 1) << c.what;
         const QString column = shown.lines[0].section(QLatin1Char('\t'), 4);
         ASSERT_TRUE(column.startsWith(kFsi + c.mustStart)) << c.what;
@@ -138,7 +134,7 @@ QRect ShownBox(QtPlatform& platform, const std::string& text) {
     return frame;
 }
 
-TEST(BoxTextTest, AHugeTextShowsQuicklyInABoxThatFitsTheScreen) {
+TEST(BoxTextTest, AHugeTextShowsInABoxThatFitsTheScreen) {
     QtPlatform platform;
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const std::string name(1 << 20, 'n');
@@ -146,10 +142,7 @@ TEST(BoxTextTest, AHugeTextShowsQuicklyInABoxThatFitsTheScreen) {
     for (int i = 1; i <= 10; ++i) {
         text += std::to_string(i) + ".\t\t100\t\t" + name + "\r\n";
     }
-    QElapsedTimer took;
-    took.start();
     const QRect box = ShownBox(platform, text);
-    EXPECT_LT(took.elapsed(), 2000);
     EXPECT_TRUE(screen.contains(box)) << box.width() << "x" << box.height();
     // A table of short names is no taller than this one: nothing wraps.
     std::string shortNames;

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -107,11 +108,31 @@ TEST_F(QtPlatformTest, WhatComesWhileACueHoldsTheGameIsHandledAfterItInOrder) {
 }
 
 TEST_F(QtPlatformTest, TickCounterIsSteadyMilliseconds) {
-    const std::int32_t start = platform.GetTickCount();
-    while (platform.GetTickCount() - start < 20) {
+    // The tick counter read on both sides of the steady clock, at the start and at the end:
+    // however long the thread is kept off a core between the reads, the steady clock's
+    // milliseconds lie between the ticks' (a millisecond either way for the rounding).
+    struct Reading {
+        std::int32_t ticksBefore;
+        std::int64_t steadyMs;
+        std::int32_t ticksAfter;
+    };
+    const auto read = [this] {
+        Reading r{};
+        r.ticksBefore = platform.GetTickCount();
+        r.steadyMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::steady_clock::now().time_since_epoch())
+                         .count();
+        r.ticksAfter = platform.GetTickCount();
+        return r;
+    };
+    const Reading start = read();
+    while (platform.GetTickCount() - start.ticksAfter < 20) {
         platform.DoEvents();
     }
-    EXPECT_LT(platform.GetTickCount() - start, 200);
+    const Reading end = read();
+    const std::int64_t steady = end.steadyMs - start.steadyMs;
+    EXPECT_GE(steady, std::int64_t{end.ticksBefore - start.ticksAfter} - 1);
+    EXPECT_LE(steady, std::int64_t{end.ticksAfter - start.ticksBefore} + 1);
 }
 
 TEST_F(QtPlatformTest, PlayfieldKeepsWhatTheGameSizedWhateverTheWindowIsResizedTo) {

@@ -4,6 +4,7 @@
 // killed in the middle of saving.
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <random>
 #include <sys/file.h>
@@ -36,10 +38,41 @@ namespace zibo {
 namespace {
 
 using Entries = std::vector<std::pair<std::int32_t, std::string>>;
-using Clock = std::chrono::steady_clock;
+// The clock the store waits for a lock on, for as long as it lives: its time moves only by the
+// store's pauses between tries, at once; paused() is called at each.
+class VirtualLockClock final : public SettingsStore::LockClock {
+  public:
+    explicit VirtualLockClock(std::function<void(std::int64_t nowMs)> paused = {})
+        : paused_(std::move(paused)) {
+        SettingsStore::UseLockClock(this);
+    }
+    ~VirtualLockClock() override { SettingsStore::UseLockClock(nullptr); }
+    std::int64_t NowMs() override { return now_; }
+    void Pause(int ms) override {
+        now_ += ms;
+        if (paused_) {
+            paused_(now_);
+        }
+    }
+    // How long the store has waited so far.
+    std::int64_t Waited() const { return now_; }
 
-std::int64_t MsSince(Clock::time_point start) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+  private:
+    std::function<void(std::int64_t)> paused_;
+    std::int64_t now_ = 0;
+};
+
+// The bytes this process has read so far, from files and pipes alike.
+std::int64_t BytesRead() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::int64_t value = 0;
+    while (io >> key >> value) {
+        if (key == "rchar:") {
+            return value;
+        }
+    }
+    return -1;
 }
 
 // The real settings store, telling when a save begins and ends if asked to.
@@ -512,35 +545,22 @@ TEST_F(SettingsTest, SerialisedValuesAnywhereInTheStoreAreOnlyText) {
     }
 }
 
-TEST_F(SettingsTest, HugeValuesAreReadAsFastAsSmallOnes) {
-    // The time this thread has run, in microseconds: unlike the clock on the wall, it does not
-    // grow when other processes take the machine.
-    const auto cpuMicroseconds = [] {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return std::int64_t{now.tv_sec} * 1'000'000 + now.tv_nsec / 1'000;
-    };
-    std::int64_t oneMegabyte = 0;
+TEST_F(SettingsTest, HugeValuesAreReadOnceWhateverTheirSize) {
     for (const int megabytes : {0, 1, 50}) {
         const std::string huge(static_cast<std::size_t>(megabytes) << 20, 'x');
         QByteArray file = "[Top%20Scores]\nScore%201=300\nScore%202=200\nScore%203=100\n"
                           "[Top%20Names]\nName%201=Ann\nName%203=Cy\nName%202=";
         file += QByteArray::fromStdString(huge) + "\n";
         WriteBytes(StoreFile(), file);
+        const std::int64_t before = BytesRead();
         GameRun run;
-        const std::int64_t start = cpuMicroseconds();
         ShowHighScores(run.game); // F3
-        const std::int64_t took = std::max<std::int64_t>(cpuMicroseconds() - start, 1);
-        std::printf("  a name of %d MB: the table read and its text made in %lld us of CPU\n",
-                    megabytes, static_cast<long long>(took));
-        // The file is read and scanned once, and the name taken from it once, whatever its
-        // size: fifty times the name costs about fifty times as much, not the square of it
-        // (room is left for what a sanitizer build or a cold cache adds).
-        if (megabytes == 1) {
-            oneMegabyte = took;
-        } else if (megabytes == 50) {
-            EXPECT_LT(took, 200 * std::max<std::int64_t>(oneMegabyte, 1'000)) << megabytes << " MB";
-        }
+        const std::int64_t bytes = BytesRead() - before;
+        std::printf("  a name of %d MB: %lld bytes read for the table\n", megabytes,
+                    static_cast<long long>(bytes));
+        // The file is read once for all twenty values, whatever its size (how fast it is
+        // scanned is the benchmark's).
+        EXPECT_LT(bytes, file.size() + (1 << 16)) << megabytes << " MB";
         EXPECT_EQ(run.LastMessage().size(), huge.size() + 102);
         const Entries read = run.Read();
         EXPECT_EQ(read[1].second.size(), huge.size());
@@ -620,11 +640,10 @@ TEST_F(SettingsTest, AStoreThatCannotBeUsedLeavesTheGameRunningAndSaysWhy) {
         GameRun run;
         EXPECT_EQ(run.Read(), c.seeded ? SeedTable() : Entries(10, {0, ""}));
         testing::internal::CaptureStderr();
-        const auto start = Clock::now();
+        const VirtualLockClock clock;
         run.Record(550, "Ed");
-        const std::int64_t took = MsSince(start);
         const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_LT(took, 1000);
+        EXPECT_EQ(clock.Waited(), 0) << "no lock that cannot be had is waited for";
         // The game goes on and shows the table of this run, and says why it was not saved.
         const std::string entry = c.seeded ? "6.\t\t550\t\tEd\r\n" : "1.\t\t550\t\tEd\r\n";
         EXPECT_NE(run.LastMessage().find(entry), std::string::npos) << run.LastMessage();
@@ -660,32 +679,35 @@ TEST_F(SettingsTest, ALockHeldByAnotherProgramIsWaitedForAFewSecondsAtMost) {
             ASSERT_EQ(::flock(held, LOCK_EX), 0);
         }
         testing::internal::CaptureStderr();
-        auto start = Clock::now();
-        run.Record(550, "Ed");
-        std::int64_t took = MsSince(start);
+        {
+            const VirtualLockClock clock;
+            run.Record(550, "Ed");
+            EXPECT_EQ(clock.Waited(), SettingsStore::kLockWaitMs);
+        }
         const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_GE(took, SettingsStore::kLockWaitMs);
-        EXPECT_LT(took, SettingsStore::kLockWaitMs + 1000);
         EXPECT_NE(said.find("another program has held its lock file " + Local(lockFile)),
                   std::string::npos)
             << said;
         EXPECT_NE(run.LastMessage().find("6.\t\t550\t\tEd"), std::string::npos);
         EXPECT_EQ(GameRun().Read(), SeedTable());
 
-        // Released in the meantime: the next save takes it at once.
-        std::thread release([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            if (qsettings) {
-                qlock.unlock();
-            } else {
-                ::close(held);
+        // Released while the next save waits: it takes the lock at its next try.
+        const VirtualLockClock clock([&](std::int64_t nowMs) {
+            if (nowMs == 300) {
+                if (qsettings) {
+                    qlock.unlock();
+                } else {
+                    // Its file stays behind, naming no owner: a second old, it is stale.
+                    ::close(held);
+                    QFile left(lockFile);
+                    ASSERT_TRUE(left.open(QIODevice::ReadWrite));
+                    ASSERT_TRUE(left.setFileTime(QDateTime::currentDateTime().addSecs(-2),
+                                                 QFileDevice::FileModificationTime));
+                }
             }
         });
-        start = Clock::now();
         GameRun().Record(560, "Flo");
-        took = MsSince(start);
-        release.join();
-        EXPECT_LT(took, SettingsStore::kLockWaitMs);
+        EXPECT_EQ(clock.Waited(), 300);
         EXPECT_EQ(GameRun().Read(), WithEntry(SeedTable(), 6, 560, "Flo"));
     }
 }

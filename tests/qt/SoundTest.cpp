@@ -1,6 +1,9 @@
 // Sound cues on the real platform with SDL's dummy audio driver, which takes sound at the pace
-// of a real device, so a waiting cue lasts as long as its sound.
+// of a real device, so a waiting cue lasts as long as its sound. What is checked is what the
+// platform asks for and what sounds, never how long a call took: how quickly a cue starts and
+// how late a hold ends are the benchmark's (tools/bench).
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -8,19 +11,20 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <SDL_mixer.h>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "game/Cues.h"
 #include "graphics/Game.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtSound.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SoundFiles.h"
 
@@ -29,26 +33,43 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How far the return of a waiting cue may lag behind the end of its sound, on a machine busy
-// with other work too (a cue that waited for the next one, or for the device to close, would
-// lag by half a second or more).
-constexpr std::int64_t kLateMs = 300;
-// What "at once" allows: reading the file and starting it, on a machine busy with other work
-// too. The cues a wait would be caught on last half a second or more; the pellet's 60 ms are
-// caught twenty in a row.
-constexpr std::int64_t kAtOnceMs = 250;
-// The pellet cue's length.
-constexpr std::int64_t kPelletCueMs = 60;
+// The deadline for what the mixer does by itself (a cue that ends, the device that closes):
+// far beyond what a machine busy with other work delays it by. Only a fault reaches it.
+constexpr std::int64_t kPatienceMs = 10000;
 
 std::int64_t MsSince(Clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
-template <typename F> std::int64_t TimeMs(F&& action) {
-    const auto start = Clock::now();
-    action();
-    return MsSince(start);
+// The bytes this process has read so far, every thread's, from files and pipes alike.
+std::int64_t BytesRead() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::int64_t value = 0;
+    while (io >> key >> value) {
+        if (key == "rchar:") {
+            return value;
+        }
+    }
+    return -1;
 }
+// What taking a file that is no sound may read of it: its header, never the file.
+constexpr std::int64_t kHeaderReadBytes = 1 << 20;
+
+// Counts the times this thread's event loop wakes up while it lives: a wait that sleeps until
+// its end wakes a few times, one that polls, hundreds.
+class LoopWakeUps {
+  public:
+    LoopWakeUps()
+        : connection_(QObject::connect(QAbstractEventDispatcher::instance(),
+                                       &QAbstractEventDispatcher::awake, [this] { ++count_; })) {}
+    ~LoopWakeUps() { QObject::disconnect(connection_); }
+    int Count() const { return count_; }
+
+  private:
+    int count_ = 0;
+    QMetaObject::Connection connection_;
+};
 
 // The playing time of a PCM WAV file, from its header: data bytes over bytes per second.
 std::int64_t WavLengthMs(const std::string& path) {
@@ -124,11 +145,21 @@ class SoundTest : public ::testing::Test {
     QtPlatform platform;
     Game game{platform};
     QTemporaryDir dir;
+};
 
-    std::string Unplayable() {
-        const std::string path = dir.filePath("Broken.dat").toStdString();
-        std::ofstream(path) << "RIFF this is not a sound at all";
-        return path;
+// The platform's sound with the holds it asks for recorded instead of held, in a game.
+class HeldCueTest : public ::testing::Test {
+  protected:
+    QtPlatform platform;
+    std::vector<std::uint32_t> holds;
+    QtSound sound{platform.Services().files, [this](std::uint32_t ms) { holds.push_back(ms); }};
+    Platform services = platform.Services();
+    Game game{Platform{services.events, services.window, sound, services.boxes, services.store,
+                       services.files, services.numbers}};
+    QTemporaryDir dir;
+
+    void Play(const std::string& file, bool wait) {
+        PlaySoundFile(game, platform.Services().files.AppPath() + file, wait);
     }
 };
 
@@ -140,16 +171,40 @@ TEST_F(SoundTest, TheCueFilesAreWavesNextToTheProgram) {
     }
 }
 
-TEST_F(SoundTest, AWaitingCueReturnsWhenItsSoundHasEnded) {
+TEST_F(HeldCueTest, AWaitingCueAsksToHoldTheGameForItsSoundAndOtherCuesForNothing) {
     for (const CueCase& c : kCues) {
+        SCOPED_TRACE(c.moment);
         const std::int64_t length = WavLengthMs(Cue(c.file));
-        const std::int64_t took = TimeMs(
-            [&] { PlaySoundFile(game, platform.Services().files.AppPath() + c.file, true); });
-        std::printf("  %-26s %s: sound %lld ms, waiting cue returned after %lld ms\n", c.moment,
-                    c.file + 1, static_cast<long long>(length), static_cast<long long>(took));
-        // The cue's own clock and the test's tick in different milliseconds: allow one either way.
-        EXPECT_GE(took, length - 1) << c.moment;
-        EXPECT_LE(took, length + kLateMs) << c.moment;
+        holds.clear();
+        Play(c.file, true);
+        ASSERT_EQ(holds.size(), 1u);
+        // The cue's length counted from its samples, the test's from its header's byte count.
+        EXPECT_NEAR(double(holds[0]), double(length), 1.0);
+        EXPECT_TRUE(sound.System().CuePlaying());
+        // Not waited for, it sounds as well, and nothing holds the game.
+        Play(kStartCue, false);
+        Play(c.file, false);
+        EXPECT_EQ(holds.size(), 1u);
+        EXPECT_TRUE(sound.System().CuePlaying());
+        EXPECT_LE(sound.System().CueMsLeft(), length) << "the cue before it was cut off";
+    }
+    // Pellets eaten in a row restart the pellet cue each time without holding the game.
+    holds.clear();
+    for (int i = 0; i < 20; ++i) {
+        Play(kPelletCue, false);
+    }
+    EXPECT_TRUE(holds.empty());
+    EXPECT_LE(sound.System().CueMsLeft(), WavLengthMs(Cue(kPelletCue)));
+}
+
+TEST_F(HeldCueTest, AMissingCueIsSkipped) {
+    for (const bool wait : {true, false}) {
+        for (const std::string& path : {platform.Services().files.AppPath() + "\\Data9.dat",
+                                        dir.path().toStdString()}) { // a folder counts as missing
+            PlaySoundFile(game, path, wait);
+            EXPECT_TRUE(holds.empty()) << path << " " << wait << ": nothing holds the game";
+            EXPECT_FALSE(sound.System().CuePlaying()) << path << " " << wait << ": no beep";
+        }
     }
 }
 
@@ -173,12 +228,12 @@ bool MixerThreadRunning() {
     return MixerThreadNamed();
 }
 
-// Whether the cue playing stops within the given time: polled, so that a test goes on as soon
-// as it has.
-bool CueStopsWithin(SdlAudio& audio, std::int64_t ms) {
+// Whether the cue playing stops (polled, so that a test goes on as soon as it has), before the
+// deadline that only a fault reaches.
+bool CueStops(SdlAudio& audio) {
     const auto start = Clock::now();
     while (audio.CuePlaying()) {
-        if (MsSince(start) > ms) {
+        if (MsSince(start) > kPatienceMs) {
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -193,38 +248,38 @@ void RunEventLoop(int ms) {
     loop.exec();
 }
 
-TEST_F(SoundTest, AWaitingCueSleepsThroughItsSoundWithoutPolling) {
-    // The hold ends when the sound has ended: at its length, or a moment later when the mixer
-    // (a starved thread, or the dummy driver's own slow clock) is behind it.
+// Handles the platform's events until done() (true), or the deadline that only a fault reaches.
+bool RunEventLoopUntil(const std::function<bool()>& done) {
+    const auto start = Clock::now();
+    while (!done()) {
+        if (MsSince(start) > kPatienceMs) {
+            return false;
+        }
+        RunEventLoop(20);
+    }
+    return true;
+}
+
+TEST_F(SoundTest, AWaitingCueHoldsTheGameForItsLengthAsleep) {
+    ASSERT_TRUE(platform.Sound().Available()); // loaded, so that the hold is the cue's alone
     for (const CueCase& c : {kCues[3], kCues[4]}) {
-        SoundSystem& audio = platform.Sound();
-        std::atomic<bool> waiting{true};
-        std::atomic<std::int64_t> mixerDoneMs{-1};
-        const auto start = Clock::now();
-        std::thread watcher([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            while (waiting && audio.CuePlaying()) {
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-            }
-            mixerDoneMs = MsSince(start);
-        });
-        rusage before{};
-        getrusage(RUSAGE_THREAD, &before);
-        PlaySoundFile(game, platform.Services().files.AppPath() + c.file, true);
-        rusage after{};
-        getrusage(RUSAGE_THREAD, &after);
-        const std::int64_t held = MsSince(start);
-        waiting = false;
-        watcher.join();
+        SCOPED_TRACE(c.moment);
         const std::int64_t length = WavLengthMs(Cue(c.file));
-        const long wakeUps = after.ru_nvcsw - before.ru_nvcsw;
-        std::printf("  %-12s sound %lld ms, mixer done after %lld ms, held %lld ms, %ld wake-ups\n",
-                    c.moment, static_cast<long long>(length),
-                    static_cast<long long>(mixerDoneMs.load()), static_cast<long long>(held),
+        const std::int32_t before = platform.GetTickCount();
+        int wakeUps = 0;
+        {
+            const LoopWakeUps counted;
+            PlaySoundFile(game, platform.Services().files.AppPath() + c.file, true);
+            wakeUps = counted.Count();
+        }
+        const std::int64_t held = platform.GetTickCount() - before;
+        std::printf("  %-12s sound %lld ms, held %lld ms on the platform's clock, %d wake-ups\n",
+                    c.moment, static_cast<long long>(length), static_cast<long long>(held),
                     wakeUps);
-        EXPECT_GE(held, length - 1) << c.moment;
-        EXPECT_LE(held, std::max(length, mixerDoneMs.load()) + 5) << c.moment;
-        EXPECT_LE(wakeUps, 4) << c.moment << ": the game's thread sleeps, it does not poll";
+        // The hold ends on the tick counter's clock: the game's ticks have moved on by the
+        // cue's length when it goes on.
+        EXPECT_GE(held, length - 1);
+        EXPECT_LE(wakeUps, 10) << "the game's thread sleeps through the hold, it does not poll";
     }
 }
 
@@ -238,12 +293,13 @@ TEST_F(SoundTest, TheDeviceRestsWhileNothingSoundsAndWakesForTheNextSound) {
     platform.Services().audio.MusicPlay();
     RunEventLoop(2300);
     EXPECT_TRUE(MixerThreadRunning());
+    EXPECT_FALSE(platform.Sound().Suspended());
     // A while after the last sound it stops mixing silence.
     platform.Services().audio.MusicStop();
     platform.Services().audio.MusicClose();
     PlaySoundFile(game, platform.Services().files.AppPath() + kPelletCue, false);
-    RunEventLoop(2300);
-    EXPECT_FALSE(MixerThreadNamed());
+    EXPECT_TRUE(RunEventLoopUntil([&] { return platform.Sound().Suspended(); }));
+    EXPECT_TRUE(RunEventLoopUntil([] { return !MixerThreadNamed(); }));
     // The next cue opens it again and is heard.
     PlaySoundFile(game, platform.Services().files.AppPath() + kPelletCue, false);
     EXPECT_TRUE(MixerThreadRunning());
@@ -261,36 +317,6 @@ TEST_F(SoundTest, AWaitingCueStillHandlesTheProgramsOwnEvents) {
     PlaySoundFile(game, platform.Services().files.AppPath() + kGhostEatenCue, true);
     EXPECT_TRUE(timed);
     EXPECT_TRUE(queued);
-}
-
-TEST_F(SoundTest, ANonWaitingCueReturnsAtOnceEvenInARow) {
-    for (const CueCase& c : kCues) {
-        EXPECT_LE(TimeMs([&] {
-                      PlaySoundFile(game, platform.Services().files.AppPath() + c.file, false);
-                  }),
-                  kAtOnceMs)
-            << c.moment;
-    }
-    // Pellets eaten in a row restart the pellet cue each time without holding the game.
-    const std::int64_t took = TimeMs([&] {
-        for (int i = 0; i < 20; ++i) {
-            PlaySoundFile(game, platform.Services().files.AppPath() + kPelletCue, false);
-        }
-    });
-    EXPECT_LE(took, 20 * kPelletCueMs / 2);
-}
-
-TEST_F(SoundTest, AMissingCueIsSkippedWithoutAPause) {
-    for (const bool wait : {true, false}) {
-        EXPECT_LE(TimeMs([&] {
-                      PlaySoundFile(game, platform.Services().files.AppPath() + "\\Data9.dat",
-                                    wait);
-                  }),
-                  5)
-            << wait;
-    }
-    // A folder in place of the file counts as missing too.
-    EXPECT_LE(TimeMs([&] { PlaySoundFile(game, dir.path().toStdString(), true); }), 5);
 }
 
 // A PCM WAV file of 16-bit samples (a soft saw tone), its header claiming dataBytes of data
@@ -341,7 +367,8 @@ TEST_F(CueMixerTest, ANewCueCutsOffTheOneStillPlaying) {
     audio.PlayCue(Cue(kStartCue), false);
     EXPECT_TRUE(audio.CuePlaying());
     audio.PlayCue(Cue(kPelletCue), false);
-    EXPECT_TRUE(CueStopsWithin(audio, WavLengthMs(Cue(kPelletCue)) + kLateMs));
+    EXPECT_TRUE(audio.CuePlaying());
+    EXPECT_LE(audio.CueMsLeft(), WavLengthMs(Cue(kPelletCue)));
 
     // A waiting cue cuts off a playing one and lasts only as long as its own sound, which is
     // the hold it asks for.
@@ -349,7 +376,8 @@ TEST_F(CueMixerTest, ANewCueCutsOffTheOneStillPlaying) {
     const std::int64_t length = WavLengthMs(Cue(kGhostEatenCue));
     EXPECT_NEAR(double(audio.PlayCue(Cue(kGhostEatenCue), true)), double(length), 1.0);
     EXPECT_TRUE(audio.CuePlaying());
-    EXPECT_TRUE(CueStopsWithin(audio, length + kLateMs));
+    EXPECT_LE(audio.CueMsLeft(), length);
+    EXPECT_TRUE(CueStops(audio));
 }
 
 TEST_F(CueMixerTest, AFileThatCannotBePlayedBeepsOnlyWhenNotWaiting) {
@@ -360,9 +388,9 @@ TEST_F(CueMixerTest, AFileThatCannotBePlayedBeepsOnlyWhenNotWaiting) {
         EXPECT_FALSE(audio.CuePlaying()) << "nothing is heard while waiting";
 
         audio.PlayCue(Cue(kStartCue), false);
-        EXPECT_LE(TimeMs([&] { audio.PlayCue(broken, false); }), kAtOnceMs);
+        audio.PlayCue(broken, false);
         EXPECT_TRUE(audio.CuePlaying()) << "the default beep";
-        EXPECT_TRUE(CueStopsWithin(audio, 400))
+        EXPECT_LE(audio.CueMsLeft(), WavLengthMs(Cue(kPelletCue)) * 2)
             << "the beep is short and the start cue was cut off";
     }
 }
@@ -378,12 +406,12 @@ TEST(ResumedDeviceTest, TheFirstCueAfterARestIsHeardFromItsFirstSample) {
     SdlAudio audio;
     ASSERT_TRUE(audio.Settle());
     audio.PlayCue(Cue(kPelletCue), true);
-    ASSERT_TRUE(CueStopsWithin(audio, kPelletCueMs + kLateMs));
+    ASSERT_TRUE(CueStops(audio));
     audio.Suspend();
     audio.Settle();
     ASSERT_TRUE(audio.Suspended());
     audio.PlayCue(Cue(kGhostEatenCue), true);
-    ASSERT_TRUE(CueStopsWithin(audio, WavLengthMs(Cue(kGhostEatenCue)) + kLateMs));
+    ASSERT_TRUE(CueStops(audio));
     std::this_thread::sleep_for(std::chrono::milliseconds(50)); // the device's last buffers
     audio.Suspend();
     audio.Settle();
@@ -443,14 +471,16 @@ TEST_F(CueMixerTest, FilesThatAreNoSoundsAreNeitherWaitedForNorReadToTheirEnd) {
         SCOPED_TRACE(c.what);
         const std::string path = dir.filePath(QString("Cue%1.dat").arg(++n)).toStdString();
         c.make(path);
-        std::uint32_t holdMs = 0;
-        const std::int64_t took = TimeMs([&] { holdMs = audio.PlayCue(path, true); });
-        EXPECT_LE(took, kAtOnceMs);
+        // A pipe is never opened (it would wait for a writer for good), nor a file read
+        // whole.
+        const std::int64_t readBefore = BytesRead();
+        const std::uint32_t holdMs = audio.PlayCue(path, true);
+        EXPECT_LT(BytesRead() - readBefore, kHeaderReadBytes);
         if (std::string(c.what) != "a WAV whose data is cut short") {
             EXPECT_EQ(holdMs, 0u) << "nothing is held";
             EXPECT_FALSE(audio.CuePlaying()) << "nothing is heard while waiting";
             // Not waited for, it gives the short beep of a file that cannot be played.
-            EXPECT_LE(TimeMs([&] { audio.PlayCue(path, false); }), kAtOnceMs);
+            audio.PlayCue(path, false);
             EXPECT_TRUE(audio.CuePlaying());
         }
     }
@@ -511,9 +541,9 @@ TEST_F(CueMixerTest, MusicThatIsNoFileOfSoundIsNotPlayed) {
     std::ofstream(huge) << "ID3";
     ASSERT_EQ(::truncate(huge.c_str(), off_t(kMaxSoundFileBytes) + 1), 0);
     for (const std::string& path : {pipe, huge, std::string("/dev/zero")}) {
-        bool played = true;
-        EXPECT_LE(TimeMs([&] { played = TrackPlays(audio, path); }), kAtOnceMs) << path;
-        EXPECT_FALSE(played) << path;
+        const std::int64_t readBefore = BytesRead();
+        EXPECT_FALSE(TrackPlays(audio, path)) << path;
+        EXPECT_LT(BytesRead() - readBefore, kHeaderReadBytes) << path;
     }
     EXPECT_TRUE(TrackPlays(audio, std::string(ZIBO_PROGRAM_DIR) + "/Support/intro.mp3"));
 }
@@ -535,8 +565,7 @@ TEST(NoAudioDeviceTest, EverythingIsSilentButWaitingCuesStillHoldForTheirLength)
             EXPECT_FALSE(audio.Settle());
             EXPECT_FALSE(audio.Available());
             // Asked at once, the hold is the cue's own length; a missing file holds nothing.
-            std::uint32_t hold = 0;
-            EXPECT_LE(TimeMs([&] { hold = audio.PlayCue(Cue(kStartCue), true); }), kAtOnceMs);
+            const std::uint32_t hold = audio.PlayCue(Cue(kStartCue), true);
             EXPECT_NEAR(double(hold), double(WavLengthMs(Cue(kStartCue))), 1.0);
             EXPECT_EQ(audio.PlayCue(Cue("\\Data9.dat"), true), 0u);
             audio.PlayCue(Cue(kPelletCue), false);
@@ -549,11 +578,9 @@ TEST(NoAudioDeviceTest, EverythingIsSilentButWaitingCuesStillHoldForTheirLength)
         QtPlatform platform;
         Game game(platform);
         const std::int64_t length = WavLengthMs(Cue(kGhostEatenCue));
-        const std::int64_t took = TimeMs([&] {
-            PlaySoundFile(game, platform.Services().files.AppPath() + kGhostEatenCue, true);
-        });
-        EXPECT_GE(took, length - 1);
-        EXPECT_LE(took, length + kLateMs);
+        const std::int32_t before = platform.GetTickCount();
+        PlaySoundFile(game, platform.Services().files.AppPath() + kGhostEatenCue, true);
+        EXPECT_GE(platform.GetTickCount() - before, length - 1);
     }
 }
 

@@ -11,13 +11,18 @@
 // cue. Fresh processes time the start-up to
 // the painted options panel against an empty window of the same size, run the floor (a minimal
 // Qt window repainting the same blocks on a timer, then idle) and the options panel with and
-// without music.
+// without music. Last, the calls the game makes that must return at once whatever they are
+// given are timed: starting a cue, a missing cue, the top-10 text of huge names, reading a huge
+// store.
 //
 // Figures: CPU as a share of one core (every thread), wake-ups per second (voluntary context
 // switches: of the whole process, of the process less the audio device's mixing thread, and of
 // the game's own thread), the frame periods' deviations, paints of the window per frame.
 
 #include <QApplication>
+#include <QFile>
+#include <QFontMetrics>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <SDL.h>
 #include <algorithm>
@@ -35,6 +40,8 @@
 #include "graphics/Sheets.h"
 #include "loop/FrameLoop.h"
 #include "platform/Version.h"
+#include "platform/qt/QtBoxes.h"
+#include "platform/qt/SettingsStore.h"
 #include "shell/Handlers.h"
 
 namespace {
@@ -147,6 +154,59 @@ class VirtualPad {
 void PrintRates(const char* what, const Rates& r) {
     std::printf("  %-34s %7.2f %% %9.1f %9.1f %9.2f %9.1f\n", what, 100.0 * r.cpu, r.wakeUps,
                 r.beyondAudio, 100.0 * r.threadCpu, r.threadWakeUps);
+}
+
+// Milliseconds an action takes on the wall clock.
+template <typename F> double TimeMs(F&& action) {
+    const std::int64_t start = bench::NowUs();
+    action();
+    return static_cast<double>(bench::NowUs() - start) / 1000.0;
+}
+
+// The calls that must return at once whatever they are given, timed.
+struct Calls {
+    double pelletMs = 0;    // starting the pellet cue, not waiting: the mean of 20 in a row
+    double missingMs = 0;   // a cue whose file is missing, waited for
+    double tableTextMs = 0; // the top-10 box's text with ten names of 1 MB
+    double store1MbMs = 0;  // reading a store that holds a name of 1 MB
+    double store50MbMs = 0; // ... of 50 MB
+};
+
+Calls TimeCalls(zibo::Game& game) {
+    Calls c;
+    const std::string folder = game.platform.files.AppPath();
+    c.pelletMs = TimeMs([&] {
+                     for (int i = 0; i < 20; ++i) {
+                         zibo::PlaySoundFile(game, folder + zibo::kPelletCue, false);
+                     }
+                 }) /
+                 20;
+    c.missingMs = TimeMs([&] { zibo::PlaySoundFile(game, folder + "\\Data9.dat", true); });
+
+    const QString name(1 << 20, QLatin1Char('n'));
+    QString table;
+    for (int i = 1; i <= 10; ++i) {
+        table +=
+            QString::number(i) + QStringLiteral(".\t\t100\t\t") + name + QStringLiteral("\r\n");
+    }
+    const QFontMetrics metrics(QApplication::font());
+    c.tableTextMs = TimeMs([&] { zibo::ShownText(table, metrics); });
+
+    QTemporaryDir dir;
+    for (const int megabytes : {1, 50}) {
+        const QString path = dir.filePath(QStringLiteral("Zibo%1.conf").arg(megabytes));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) {
+            continue;
+        }
+        file.write("[Top%20Scores]\nScore%201=300\n[Top%20Names]\nName%201=");
+        file.write(QByteArray(megabytes << 20, 'x') + "\n");
+        file.close();
+        zibo::SettingsStore store(QFile::encodeName(path).toStdString());
+        (megabytes == 1 ? c.store1MbMs : c.store50MbMs) =
+            TimeMs([&] { store.Get("Top Scores", "Score 1", "0"); });
+    }
+    return c;
 }
 
 const Rates* Find(const std::vector<Phase>& phases, const std::string& name) {
@@ -270,9 +330,20 @@ int main(int argc, char** argv) {
     }
     real.Window()->showNormal();
     timed.DoEvents();
+    // The hold's length is the cue's own, as the sound system gives it (starting it).
+    const std::uint32_t startCueMs =
+        real.Sound().PlayCue(zibo::NativePath(game.platform.files.AppPath() + zibo::kStartCue,
+                                              game.platform.files.AppPath()),
+                             true);
     const Usage cueFrom = bench::ReadUsage();
     zibo::PlaySoundFile(game, game.platform.files.AppPath() + zibo::kStartCue, true);
     const Rates cue = bench::Between(cueFrom, bench::ReadUsage());
+    const double cueLateMs = cue.seconds * 1000.0 - startCueMs;
+    // The peak of memory while playing, before the calls below take their huge texts.
+    rusage self{};
+    getrusage(RUSAGE_SELF, &self);
+    const double peakMb = static_cast<double>(self.ru_maxrss) / 1024.0;
+    const Calls calls = TimeCalls(game);
 
     // The floor and the panel, each in a process of its own.
     const std::vector<Phase> floor = bench::MeasureFloor(seconds, 71);
@@ -317,9 +388,6 @@ int main(int argc, char** argv) {
                     playSeconds);
     std::printf("Timing figures are only meaningful on an otherwise idle machine.\n");
 
-    rusage self{};
-    getrusage(RUSAGE_SELF, &self);
-    const double peakMb = static_cast<double>(self.ru_maxrss) / 1024.0;
     const double cpuRatio = floorPlaying.cpu > 0 ? playing.cpu / floorPlaying.cpu : 0;
     const double startRatio =
         emptyWindow.medianMs > 0 ? startup.medianMs / emptyWindow.medianMs : 0;
@@ -359,6 +427,19 @@ int main(int argc, char** argv) {
                     (std::string("wake-ups of the game thread, ") + s.name).c_str(),
                     s.rates->threadWakeUps, "<= 5", Mark(s.rates->threadWakeUps <= 5));
     }
+    std::printf("%-50s %9.1f ms %9s ms  %s\n", "start cue: the hold's end past its sound",
+                cueLateMs, "<= 5", Mark(cueLateMs <= 5.0));
+    std::printf("%-50s %9.3f ms %9s ms  %s\n", "starting a cue, not waiting (20 pellets)",
+                calls.pelletMs, "<= 5", Mark(calls.pelletMs <= 5.0));
+    std::printf("%-50s %9.3f ms %9s ms  %s\n", "a missing cue, waited for", calls.missingMs, "<= 5",
+                Mark(calls.missingMs <= 5.0));
+    std::printf("%-50s %9.1f ms %9s ms  %s\n", "the top-10 box's text, ten names of 1 MB",
+                calls.tableTextMs, "<= 500", Mark(calls.tableTextMs <= 500.0));
+    const double storeRatio = calls.store1MbMs > 0 ? calls.store50MbMs / calls.store1MbMs : 0;
+    std::printf("%-50s %9.1f x  %9s x   %s\n", "reading a store, a name of 50 MB against 1 MB",
+                storeRatio, "<= 200", Mark(storeRatio <= 200.0));
+    std::printf("  (%.1f ms against %.1f ms: read and scanned once, not the square of it)\n",
+                calls.store50MbMs, calls.store1MbMs);
     if (hasPad) {
         std::printf("%-50s %9.1f /s %9s /s  %s\n",
                     "wake-ups of the game thread, paused, virtual pad", pausedPad.threadWakeUps,
