@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
 
 harness.run_where_pyatspi_is(__file__)
-from test_game import START_CAPTION  # noqa: E402
+from harness import START_CAPTION  # noqa: E402
 
 GREY = harness.PANEL_GREY
 SHELL = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, "shell")
@@ -338,9 +338,9 @@ def test_a_game_told_and_its_boxes_read(program):
     # Into the ghosts until the name box comes.
     d.focus()
     seeker = harness.GhostSeeker(d)
-    deadline = time.time() + 120
+    deadline = time.monotonic() + 120
     while d.find_box("Zibo") is None:
-        assert time.time() < deadline, "the game did not end"
+        assert time.monotonic() < deadline, "the game did not end"
         if "Lives: 0 " in d.caption() + " ":
             break
         seeker.step()

@@ -83,7 +83,7 @@ def test_five_actors_over_the_maze(program):
         cx, cy = 176 + 16, 256 + 16
         assert expected[cy][cx] != tile[maze[cy // CELL][cx // CELL]][cy % CELL][cx % CELL]
         d.wait_painted(cx, cy, expected[cy][cx])
-        d.wait_held(10, "the actors drawn", gap=0.1)
+        d.wait_held(10, "the actors drawn")
         wx, wy, _, _ = d.geometry()
         shot = d.screenshot("actors")
 
