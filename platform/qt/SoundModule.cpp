@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/Platform.h"
+#include "platform/qt/StandardError.h"
 
 namespace zibo {
 
@@ -22,11 +23,8 @@ std::string ProgramFolder() {
 }
 
 void SayPlayingWithoutSound(const std::string& why) {
-    std::fprintf(
-        stderr, "zibo: %s\n",
-        FillIn(QCoreApplication::translate("Errors", "playing without sound: %1").toStdString(),
-               {why})
-            .c_str());
+    SayOnStandardError(FillIn(
+        QCoreApplication::translate("Errors", "playing without sound: %1").toStdString(), {why}));
 }
 
 namespace {

@@ -200,13 +200,18 @@ class Session:
             self.d.stop()
 
 
+with open(os.path.join(SHELL, os.pardir, "game", "Rules.h"), encoding="utf-8") as f:
+    LEVELS = re.search(r"kLevels = (\d+);", f.read()).group(1)  # how many levels a game has
+
+
 def status(lives, level, score):
     return TEXTS["kStatusText"].replace("%1", str(lives)).replace("%2", str(level)) \
-        .replace("%3", score)
+        .replace("%3", score).replace("%4", LEVELS)
 
 
 def news(key, lives, level, score):
-    return TEXTS[key].replace("%2", str(level)).replace("%1", status(lives, level, score))
+    return TEXTS[key].replace("%2", str(level)).replace("%3", LEVELS) \
+        .replace("%1", status(lives, level, score))
 
 
 def check_panel(s, program):
