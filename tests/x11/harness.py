@@ -22,13 +22,12 @@ import tempfile
 import time
 import zlib
 
-# The XPM reader is shared with the picture generators in tools/pictures/.
-sys.path.insert(0, os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                                 os.pardir, os.pardir, "tools", "pictures")))
-import xpm  # noqa: E402
-
 HERE = os.path.dirname(os.path.abspath(__file__))
-SOURCE = os.path.normpath(os.path.join(HERE, os.pardir, os.pardir))
+SOURCE = os.path.normpath(os.path.join(HERE, os.pardir, os.pardir))  # the project's folder
+
+# The XPM reader is shared with the picture generators in tools/pictures/.
+sys.path.insert(0, os.path.join(SOURCE, "tools", "pictures"))
+import xpm  # noqa: E402
 
 
 def _build_setting(name):
@@ -387,7 +386,7 @@ def window_manager_running(display_name):
 # The window managers the tests run under: openbox (which frames windows, draws a maximise
 # button on any window and keeps to the EWMH), and the small twm (ICCCM only). None: bare X.
 WINDOW_MANAGERS = ("openbox", "twm", None)
-TWMRC = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "soak", "twmrc")
+TWMRC = os.path.join(SOURCE, "tests", "soak", "twmrc")
 
 
 # A busy process: spins on a core until it is killed or the process that started it has gone
@@ -836,7 +835,7 @@ def assert_no_icons(shot, box, name):
                 f"{name}: a green or red pixel {r, g, b} among the buttons at {px}, {py}"
 
 
-ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, "assets")
+ASSETS = os.path.join(SOURCE, "assets")
 CELL = 32
 
 
