@@ -76,7 +76,7 @@ def test_five_actors_over_the_maze(program):
         tile = tiles()
         d.wait_for(lambda: d.geometry()[2] >= 768 and d.geometry()[3] >= 576, 10,
                    "the window to take the small maze's size")
-        sheets = {name: harness.Shot(os.path.join(sheets_dir, name + ".ppm"))
+        sheets = {name: harness.Shot.read_ppm(os.path.join(sheets_dir, name + ".ppm"))
                   for name, *_ in ACTORS}
         expected = expected_screen(maze, tile, sheets)
         # Wait for the middle of ghost 3, the last actor drawn.
