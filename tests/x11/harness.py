@@ -278,7 +278,10 @@ class Grabber:
         """A window's picture (the root window's for "root") as a Shot; `area` (x, y, width,
         height) takes a part of it."""
         x11 = self.x11
-        drawable = x11.XDefaultRootWindow(self.dpy) if window == "root" else int(window)
+        if window == "root":
+            drawable = x11.XDefaultRootWindow(self.dpy)
+        else:  # an id as xdotool (decimal) or xwininfo (0x…) writes it, or a number
+            drawable = int(window, 0) if isinstance(window, str) else int(window)
         if area is None:
             root, x, y = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_int()
             w, h, border, depth = (ctypes.c_uint() for _ in range(4))
