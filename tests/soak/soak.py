@@ -397,10 +397,18 @@ class Run:
         return self.d.wait_exit(20)
 
     def quit_game(self):
+        """Ends the game with Escape. A game whose last life was lost just before (its name box
+        comes up, and Escape goes to the game window behind it) is finished as a game that ends
+        by itself. Returns the exit status and how the game ended."""
         self.release_keys()
         self.focus_game()
         self.press("Escape")
-        return self.d.wait_exit(20)
+        harness.wait_for(lambda: not self.alive() or self.end_of_game_box(), 20,
+                         "the program to end after Escape")
+        if self.alive():
+            self.note("the game ended by itself as Escape was pressed")
+            return self.finish_game(), "lives out"
+        return self.d.wait_exit(20), "Escape"
 
 
 # The soak's parts: the first beside busy processes under twm (which minimises and restores),
@@ -458,8 +466,7 @@ def play_part(program, rng, runs, played, target, wm, busy):
                     status = run.finish_game()
                     how = "lives out"
                 else:
-                    status = run.quit_game()
-                    how = "Escape"
+                    status, how = run.quit_game()
                 played += length
                 record = summarise(run, length, how, status)
                 runs.append(record)
