@@ -171,7 +171,8 @@ class Run:
         if large:
             self.d.click(*harness.LARGE_BUTTON)
         self.d.click(*harness.START_BUTTON)
-        self.wait_for(lambda: self.caption().startswith(harness.STATUS_PREFIX), 20, "the status line")
+        self.wait_for(lambda: self.caption().startswith(harness.STATUS_PREFIX), 20,
+                      "the status line")
         self.game_start = time.monotonic()
         self.wait_for(lambda: self.frame_geometry()[2:] != panel, 10, "the maze's window size")
         # Sized, then centred: the place is known once two looks agree.

@@ -31,7 +31,7 @@ import xpm  # noqa: E402
 
 
 def _build_setting(name):
-    """A value CMakeLists.txt sets for the build (the title, the version), as the program gets it."""
+    """A value CMakeLists.txt sets for the build (the title, the version): the program's own."""
     with open(os.path.join(SOURCE, "CMakeLists.txt"), encoding="utf-8") as f:
         text = f.read()
     if name == "PROJECT_VERSION":
@@ -195,7 +195,8 @@ class Shot:
         raw = b"".join(b"\0" + self.pixels[y * row:(y + 1) * row] for y in range(self.height))
         with open(path, "wb") as f:
             f.write(b"\x89PNG\r\n\x1a\n" +
-                    chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)) +
+                    chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height,
+                                               8, 2, 0, 0, 0)) +  # 8-bit RGB
                     chunk(b"IDAT", zlib.compress(raw, 3)) + chunk(b"IEND", b""))
         self.path = path
 

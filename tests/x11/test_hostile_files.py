@@ -405,7 +405,8 @@ def test_sound_files_that_are_no_sounds(program):
                     start = time.monotonic()
                     run.wait_for(lambda: run.score() >= 30, 3, f"three pellets ({what})")
                     d.key_up("Left")
-                    print(f"  {what}: three pellets in {time.monotonic() - start:.1f} s", flush=True)
+                    print(f"  {what}: three pellets in {time.monotonic() - start:.1f} s",
+                          flush=True)
                     run.focus()
                     d.key("Escape")
                 assert run.wait_exit() == 0, what
