@@ -8,6 +8,7 @@
 #include "graphics/MazeDrawing.h"
 #include "graphics/Sheets.h"
 #include "loop/FrameLoop.h"
+#include "platform/Version.h"
 #include "shell/HighScores.h"
 #include "shell/StatusLine.h"
 #include "shell/Window.h"
@@ -120,7 +121,7 @@ void PlayGame(Game& game) {
     AnnounceNews(game, gs.Level > kLevels ? GameNews::GameWon : GameNews::GameOver);
     if (gs.Level > kLevels) {
         p.boxes.MsgBox(Say(game, ZIBO_TEXT("Messages", "Congratulations! You won the Zibo!")),
-                       "Zibo");
+                       kShortTitle);
         RecordHighScore(game);
     } else if (gs.Dying) {
         RecordHighScore(game);

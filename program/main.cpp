@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "platform/qt/StandardError.h"
 #include "program/ProgramWindow.h"
 
 namespace {
@@ -33,17 +33,17 @@ bool PlatformChosen(int argc, char** argv) {
 // What the program says where it cannot open a display, in the player's language: the
 // translation is read before any display is opened.
 constexpr const char* kNoDisplay = QT_TRANSLATE_NOOP(
-    "Display", "zibo: no display was found; start the game from a desktop session, or set "
+    "Display", "no display was found; start the game from a desktop session, or set "
                "DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.");
 constexpr const char* kDisplayNotRunning = QT_TRANSLATE_NOOP(
-    "Display", "zibo: no display could be opened at DISPLAY=%1; start the game from a desktop "
-               "session, or set DISPLAY to a display that is running.");
+    "Display", "no display could be opened at DISPLAY=%1; start the game from a desktop session, "
+               "or set DISPLAY to a display that is running.");
 constexpr const char* kNoDisplayOpened = QT_TRANSLATE_NOOP(
-    "Display", "zibo: no display could be opened; start the game from a desktop session, or set "
-               "DISPLAY to a display that is running.");
+    "Display", "no display could be opened; start the game from a desktop session, or set DISPLAY "
+               "to a display that is running.");
 
 void Say(const QString& sentence) {
-    std::fprintf(stderr, "%s\n", qPrintable(sentence));
+    zibo::SayOnStandardError(sentence.toStdString());
 }
 
 // The toolkit ends the program when no platform could be started (a display that is not
@@ -79,9 +79,9 @@ int main(int argc, char** argv) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen != nullptr && screen->depth() < kLeastDepth) {
         const QString text = QCoreApplication::translate(
-            "Display", "zibo: the display's colour depth of %1 bits is not supported; the game "
-                       "needs a display of 15 bits or more.");
-        Say(text.arg(screen->depth()));
+            "Display", "the display's colour depth of %1 bits is not supported; the game needs a "
+                       "display of %2 bits or more.");
+        Say(text.arg(screen->depth()).arg(kLeastDepth));
         return 1;
     }
     QApplication::setQuitOnLastWindowClosed(true);

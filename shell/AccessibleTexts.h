@@ -22,18 +22,19 @@ inline constexpr Text kPosterPictureName =
     ZIBO_TEXT("Screen reader",
               "Poster: Dex Rattigan in big letters, with an electric guitar and an amplifier");
 
-// The game's status: lives, level and score.
+// The game's status: lives, level and score (%4: how many levels there are).
 inline constexpr Text kStatusText =
-    ZIBO_TEXT("Screen reader", "Lives: %1, level %2 of 5, score: %3");
+    ZIBO_TEXT("Screen reader", "Lives: %1, level %2 of %4, score: %3");
 
-// News of the game, each followed by the status (%1); a new level's news names the level.
-inline constexpr Text kLevelBeginsNews = ZIBO_TEXT("Screen reader", "Level %2 of 5 begins. %1");
+// News of the game, each followed by the status (%1); a new level's news names the level (%2,
+// and %3: how many levels there are).
+inline constexpr Text kLevelBeginsNews = ZIBO_TEXT("Screen reader", "Level %2 of %3 begins. %1");
 inline constexpr Text kLifeLostNews = ZIBO_TEXT("Screen reader", "Life lost. %1");
 inline constexpr Text kExtraLifeNews = ZIBO_TEXT("Screen reader", "Extra life. %1");
 inline constexpr Text kPausedNews = ZIBO_TEXT("Screen reader", "Paused. %1");
 inline constexpr Text kResumedNews = ZIBO_TEXT("Screen reader", "Resumed. %1");
 inline constexpr Text kGameOverNews = ZIBO_TEXT("Screen reader", "Game over. %1");
 inline constexpr Text kGameWonNews =
-    ZIBO_TEXT("Screen reader", "All five levels cleared. Game over. %1");
+    ZIBO_TEXT("Screen reader", "All %3 levels cleared. Game over. %1");
 
 } // namespace zibo

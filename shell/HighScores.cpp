@@ -3,6 +3,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "platform/Version.h"
 #include "shell/Words.h"
 
 namespace zibo {
@@ -38,7 +39,7 @@ std::int32_t ParseScoreText(const std::string& text) {
 }
 
 void ReadHighScores(Game& game, ScoreTable& scores, NameTable& names) {
-    for (int i = 1; i <= 10; ++i) {
+    for (int i = 1; i <= kTableEntries; ++i) {
         scores[static_cast<std::size_t>(i)] =
             ParseScoreText(game.platform.store.GetSetting(kApp, kScoresSection, ScoreKey(i), "0"));
         names[static_cast<std::size_t>(i)] =
@@ -52,7 +53,7 @@ void ShowHighScores(Game& game) {
     ReadHighScores(game, scores, names);
     if (scores[1] == 0) {
         game.platform.boxes.MsgBox(
-            Say(game, ZIBO_TEXT("Top 10", "There are no High Scores at this time.")), "Zibo");
+            Say(game, ZIBO_TEXT("Top 10", "There are no High Scores at this time.")), kShortTitle);
         return;
     }
     // Built in one piece: a stored name may be very long.
@@ -62,7 +63,7 @@ void ShowHighScores(Game& game) {
         length += name.size() + 48;
     }
     text.reserve(length);
-    for (std::size_t i = 1; i <= 10; ++i) {
+    for (std::size_t i = 1; i <= kTableEntries; ++i) {
         text += std::to_string(i);
         text += ".\t\t";
         text += game.platform.numbers.FormatNumber(scores[i]);
@@ -78,34 +79,34 @@ void RecordHighScore(Game& game) {
     NameTable names;
     ReadHighScores(game, scores, names);
     const std::int32_t score = game.gs.Score;
-    if (score <= scores[10]) {
+    if (score <= scores[kTableEntries]) {
         return;
     }
     const std::string name = TrimBlanks(game.platform.boxes.InputBox(
         Say(game, ZIBO_TEXT("Top 10",
                             "You made the Top 10 Scoring List! Enter your name for recording...")),
-        "Zibo", ""));
+        kShortTitle, ""));
 
     // Another copy of the game may have recorded a score while the box was open: the new entry
     // goes into the table as it is stored now, read and written back with no other program
     // writing in between.
     game.platform.store.UpdateSettings(kApp, [&] {
         ReadHighScores(game, scores, names);
-        if (score <= scores[10]) {
+        if (score <= scores[kTableEntries]) {
             return; // ten better scores came in meanwhile
         }
         std::size_t place = 1;
         while (scores[place] >= score) {
             ++place; // below every entry with the same score or more
         }
-        for (std::size_t j = 10; j > place; --j) {
+        for (std::size_t j = kTableEntries; j > place; --j) {
             scores[j] = scores[j - 1];
             names[j] = names[j - 1];
         }
         scores[place] = score;
         names[place] = name;
 
-        for (int i = 1; i <= 10; ++i) {
+        for (int i = 1; i <= kTableEntries; ++i) {
             game.platform.store.SaveSetting(kApp, kScoresSection, ScoreKey(i),
                                             std::to_string(scores[static_cast<std::size_t>(i)]));
             game.platform.store.SaveSetting(kApp, kNamesSection, NameKey(i),

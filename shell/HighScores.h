@@ -17,9 +17,11 @@ inline constexpr const char* kNamesSection = "Top Names";
 std::string ScoreKey(int entry);
 std::string NameKey(int entry);
 
-// Entries 1..10 live at index 1..10; index 0 is unused.
-using ScoreTable = std::array<std::int32_t, 11>;
-using NameTable = std::array<std::string, 11>;
+// How many entries the table holds.
+inline constexpr int kTableEntries = 10;
+// Entries 1..kTableEntries live at index 1..kTableEntries; index 0 is unused.
+using ScoreTable = std::array<std::int32_t, kTableEntries + 1>;
+using NameTable = std::array<std::string, kTableEntries + 1>;
 
 // Reads the table afresh from the store. A score text that is not a whole decimal number in
 // 32 bits reads as 0.

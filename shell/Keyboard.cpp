@@ -41,7 +41,7 @@ void ShowHelp(Game& game) {
                                                            "Quit - Escape\r\n"
                                                            "Pause - Pause or P\r\n"
                                                            "View High Scores - F3")),
-                               "Zibo");
+                               kShortTitle);
 }
 
 void Command5_Click(Game& game) {

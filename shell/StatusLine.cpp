@@ -17,7 +17,8 @@ std::string ReadableStatus(Game& game, const std::string& score) {
     const GameState& gs = game.gs;
     // Past the last level the game has been won: the status names the last one.
     const int level = std::min<int>(gs.Level, kLevels);
-    return Say(game, kStatusText, {std::to_string(gs.Lives), std::to_string(level), score});
+    return Say(game, kStatusText,
+               {std::to_string(gs.Lives), std::to_string(level), score, std::to_string(kLevels)});
 }
 
 Text NewsText(GameNews news) {
@@ -50,8 +51,9 @@ void UpdateStatusLine(Game& game) {
     game.platform.window.SetCaption(
         std::string(kShortTitle) + " v" + kVersion + gap +
         Say(game, ZIBO_TEXT("Caption", "Lives: %1"), {std::to_string(gs.Lives)}) + gap +
-        Say(game, ZIBO_TEXT("Caption", "Level %1 of %2"), {std::to_string(gs.Level), "5"}) + gap +
-        Say(game, ZIBO_TEXT("Caption", "Score: %1"), {score}));
+        Say(game, ZIBO_TEXT("Caption", "Level %1 of %2"),
+            {std::to_string(gs.Level), std::to_string(kLevels)}) +
+        gap + Say(game, ZIBO_TEXT("Caption", "Score: %1"), {score}));
     game.platform.window.SetStatusText(ReadableStatus(game, score));
 }
 
@@ -62,7 +64,8 @@ std::string ReadableStatus(Game& game) {
 void AnnounceNews(Game& game, GameNews news) {
     game.platform.window.Announce(
         Say(game, NewsText(news),
-            {ReadableStatus(game), std::to_string(std::min<int>(game.gs.Level, kLevels))}));
+            {ReadableStatus(game), std::to_string(std::min<int>(game.gs.Level, kLevels)),
+             std::to_string(kLevels)}));
 }
 
 } // namespace zibo

@@ -8,7 +8,8 @@ packages=(
   qt6-base-dev libsdl2-mixer-dev libgtest-dev
   libxcb1-dev  # X11's own calls: what openbox is told of the window, the boxes' input
   fonts-dejavu-core fonts-liberation2
-  xvfb xauth xdotool imagemagick python3 libx11-6
+  xvfb xauth xdotool python3 libx11-6  # the X11 tests: libX11 reads their screenshots
+  imagemagick  # and import those of a screen of other than 24 bits (the displays test's 16)
   desktop-file-utils x11-utils twm openbox
   lintian appstream groff-base  # the install test checks the package, metadata and manual page
   gdb  # the soak test prints the threads of a program that stopped answering

@@ -30,20 +30,20 @@
 <context>
     <name>Display</name>
     <message>
-        <source>zibo: the display&apos;s colour depth of %1 bits is not supported; the game needs a display of 15 bits or more.</source>
-        <translation>zibo: die Farbtiefe des Bildschirms von %1 Bit wird nicht unterstützt; das Spiel braucht einen Bildschirm mit 15 Bit oder mehr.</translation>
+        <source>the display&apos;s colour depth of %1 bits is not supported; the game needs a display of %2 bits or more.</source>
+        <translation>die Farbtiefe des Bildschirms von %1 Bit wird nicht unterstützt; das Spiel braucht einen Bildschirm mit %2 Bit oder mehr.</translation>
     </message>
     <message>
-        <source>zibo: no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
-        <translation>zibo: kein Bildschirm gefunden; starte das Spiel aus einer Desktop-Sitzung oder setze DISPLAY (etwa DISPLAY=:0 zibo), um auf einem laufenden X-Bildschirm zu spielen.</translation>
+        <source>no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
+        <translation>kein Bildschirm gefunden; starte das Spiel aus einer Desktop-Sitzung oder setze DISPLAY (etwa DISPLAY=:0 zibo), um auf einem laufenden X-Bildschirm zu spielen.</translation>
     </message>
     <message>
-        <source>zibo: no display could be opened at DISPLAY=%1; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
-        <translation>zibo: der Bildschirm DISPLAY=%1 lässt sich nicht öffnen; starte das Spiel aus einer Desktop-Sitzung oder setze DISPLAY auf einen laufenden Bildschirm.</translation>
+        <source>no display could be opened at DISPLAY=%1; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>der Bildschirm DISPLAY=%1 lässt sich nicht öffnen; starte das Spiel aus einer Desktop-Sitzung oder setze DISPLAY auf einen laufenden Bildschirm.</translation>
     </message>
     <message>
-        <source>zibo: no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
-        <translation>zibo: es lässt sich kein Bildschirm öffnen; starte das Spiel aus einer Desktop-Sitzung oder setze DISPLAY auf einen laufenden Bildschirm.</translation>
+        <source>no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>es lässt sich kein Bildschirm öffnen; starte das Spiel aus einer Desktop-Sitzung oder setze DISPLAY auf einen laufenden Bildschirm.</translation>
     </message>
 </context>
 <context>
@@ -261,12 +261,12 @@ Bestenliste anzeigen – F3</translation>
         <translation>Plakat: Dex Rattigan in großen Buchstaben, mit E-Gitarre und Verstärker</translation>
     </message>
     <message>
-        <source>Lives: %1, level %2 of 5, score: %3</source>
-        <translation>Leben: %1, Level %2 von 5, Punkte: %3</translation>
+        <source>Lives: %1, level %2 of %4, score: %3</source>
+        <translation>Leben: %1, Level %2 von %4, Punkte: %3</translation>
     </message>
     <message>
-        <source>Level %2 of 5 begins. %1</source>
-        <translation>Level %2 von 5 beginnt. %1</translation>
+        <source>Level %2 of %3 begins. %1</source>
+        <translation>Level %2 von %3 beginnt. %1</translation>
     </message>
     <message>
         <source>Life lost. %1</source>
@@ -289,8 +289,8 @@ Bestenliste anzeigen – F3</translation>
         <translation>Spiel vorbei. %1</translation>
     </message>
     <message>
-        <source>All five levels cleared. Game over. %1</source>
-        <translation>Alle fünf Level geschafft. Spiel vorbei. %1</translation>
+        <source>All %3 levels cleared. Game over. %1</source>
+        <translation>Alle %3 Level geschafft. Spiel vorbei. %1</translation>
     </message>
 </context>
 <context>

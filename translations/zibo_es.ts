@@ -30,20 +30,20 @@
 <context>
     <name>Display</name>
     <message>
-        <source>zibo: the display&apos;s colour depth of %1 bits is not supported; the game needs a display of 15 bits or more.</source>
-        <translation>zibo: la profundidad de color de la pantalla, de %1 bits, no es compatible; el juego necesita una pantalla de 15 bits o más.</translation>
+        <source>the display&apos;s colour depth of %1 bits is not supported; the game needs a display of %2 bits or more.</source>
+        <translation>la profundidad de color de la pantalla, de %1 bits, no es compatible; el juego necesita una pantalla de %2 bits o más.</translation>
     </message>
     <message>
-        <source>zibo: no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
-        <translation>zibo: no se encontró ninguna pantalla; inicia el juego desde una sesión de escritorio o define DISPLAY (por ejemplo, DISPLAY=:0 zibo) para jugar en una pantalla X en marcha.</translation>
+        <source>no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
+        <translation>no se encontró ninguna pantalla; inicia el juego desde una sesión de escritorio o define DISPLAY (por ejemplo, DISPLAY=:0 zibo) para jugar en una pantalla X en marcha.</translation>
     </message>
     <message>
-        <source>zibo: no display could be opened at DISPLAY=%1; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
-        <translation>zibo: no se pudo abrir la pantalla DISPLAY=%1; inicia el juego desde una sesión de escritorio o asigna a DISPLAY una pantalla en marcha.</translation>
+        <source>no display could be opened at DISPLAY=%1; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>no se pudo abrir la pantalla DISPLAY=%1; inicia el juego desde una sesión de escritorio o asigna a DISPLAY una pantalla en marcha.</translation>
     </message>
     <message>
-        <source>zibo: no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
-        <translation>zibo: no se pudo abrir ninguna pantalla; inicia el juego desde una sesión de escritorio o asigna a DISPLAY una pantalla en marcha.</translation>
+        <source>no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>no se pudo abrir ninguna pantalla; inicia el juego desde una sesión de escritorio o asigna a DISPLAY una pantalla en marcha.</translation>
     </message>
 </context>
 <context>
@@ -261,12 +261,12 @@ Ver las mejores puntuaciones - F3</translation>
         <translation>Póster: Dex Rattigan en letras grandes, con una guitarra eléctrica y un amplificador</translation>
     </message>
     <message>
-        <source>Lives: %1, level %2 of 5, score: %3</source>
-        <translation>Vidas: %1, nivel %2 de 5, puntos: %3</translation>
+        <source>Lives: %1, level %2 of %4, score: %3</source>
+        <translation>Vidas: %1, nivel %2 de %4, puntos: %3</translation>
     </message>
     <message>
-        <source>Level %2 of 5 begins. %1</source>
-        <translation>Empieza el nivel %2 de 5. %1</translation>
+        <source>Level %2 of %3 begins. %1</source>
+        <translation>Empieza el nivel %2 de %3. %1</translation>
     </message>
     <message>
         <source>Life lost. %1</source>
@@ -289,8 +289,8 @@ Ver las mejores puntuaciones - F3</translation>
         <translation>Fin de la partida. %1</translation>
     </message>
     <message>
-        <source>All five levels cleared. Game over. %1</source>
-        <translation>Has superado los cinco niveles. Fin de la partida. %1</translation>
+        <source>All %3 levels cleared. Game over. %1</source>
+        <translation>Has superado los %3 niveles. Fin de la partida. %1</translation>
     </message>
 </context>
 <context>

@@ -30,20 +30,20 @@
 <context>
     <name>Display</name>
     <message>
-        <source>zibo: the display&apos;s colour depth of %1 bits is not supported; the game needs a display of 15 bits or more.</source>
-        <translation>zibo: la profondeur de couleur de l’écran, %1 bits, n’est pas prise en charge&#xa0;; le jeu a besoin d’un écran de 15 bits ou plus.</translation>
+        <source>the display&apos;s colour depth of %1 bits is not supported; the game needs a display of %2 bits or more.</source>
+        <translation>la profondeur de couleur de l’écran, %1 bits, n’est pas prise en charge&#xa0;; le jeu a besoin d’un écran de %2 bits ou plus.</translation>
     </message>
     <message>
-        <source>zibo: no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
-        <translation>zibo: aucun écran n’a été trouvé&#xa0;; lancez le jeu depuis une session de bureau, ou définissez DISPLAY (par exemple DISPLAY=:0 zibo) pour jouer sur un écran X en marche.</translation>
+        <source>no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
+        <translation>aucun écran n’a été trouvé&#xa0;; lancez le jeu depuis une session de bureau, ou définissez DISPLAY (par exemple DISPLAY=:0 zibo) pour jouer sur un écran X en marche.</translation>
     </message>
     <message>
-        <source>zibo: no display could be opened at DISPLAY=%1; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
-        <translation>zibo: impossible d’ouvrir l’écran DISPLAY=%1&#xa0;; lancez le jeu depuis une session de bureau, ou donnez à DISPLAY un écran en marche.</translation>
+        <source>no display could be opened at DISPLAY=%1; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>impossible d’ouvrir l’écran DISPLAY=%1&#xa0;; lancez le jeu depuis une session de bureau, ou donnez à DISPLAY un écran en marche.</translation>
     </message>
     <message>
-        <source>zibo: no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
-        <translation>zibo: impossible d’ouvrir un écran&#xa0;; lancez le jeu depuis une session de bureau, ou donnez à DISPLAY un écran en marche.</translation>
+        <source>no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>impossible d’ouvrir un écran&#xa0;; lancez le jeu depuis une session de bureau, ou donnez à DISPLAY un écran en marche.</translation>
     </message>
 </context>
 <context>
@@ -261,12 +261,12 @@ Meilleurs scores – F3</translation>
         <translation>Affiche&#xa0;: Dex Rattigan en grandes lettres, avec une guitare électrique et un ampli</translation>
     </message>
     <message>
-        <source>Lives: %1, level %2 of 5, score: %3</source>
-        <translation>Vies&#xa0;: %1, niveau %2 sur 5, score&#xa0;: %3</translation>
+        <source>Lives: %1, level %2 of %4, score: %3</source>
+        <translation>Vies&#xa0;: %1, niveau %2 sur %4, score&#xa0;: %3</translation>
     </message>
     <message>
-        <source>Level %2 of 5 begins. %1</source>
-        <translation>Le niveau %2 sur 5 commence. %1</translation>
+        <source>Level %2 of %3 begins. %1</source>
+        <translation>Le niveau %2 sur %3 commence. %1</translation>
     </message>
     <message>
         <source>Life lost. %1</source>
@@ -289,8 +289,8 @@ Meilleurs scores – F3</translation>
         <translation>Partie terminée. %1</translation>
     </message>
     <message>
-        <source>All five levels cleared. Game over. %1</source>
-        <translation>Les cinq niveaux sont réussis. Partie terminée. %1</translation>
+        <source>All %3 levels cleared. Game over. %1</source>
+        <translation>Les %3 niveaux sont réussis. Partie terminée. %1</translation>
     </message>
 </context>
 <context>

@@ -30,20 +30,20 @@
 <context>
     <name>Display</name>
     <message>
-        <source>zibo: the display&apos;s colour depth of %1 bits is not supported; the game needs a display of 15 bits or more.</source>
-        <translation>zibo: la profondità di colore dello schermo di %1 bit non è supportata; il gioco richiede uno schermo di almeno 15 bit.</translation>
+        <source>the display&apos;s colour depth of %1 bits is not supported; the game needs a display of %2 bits or more.</source>
+        <translation>la profondità di colore dello schermo di %1 bit non è supportata; il gioco richiede uno schermo di almeno %2 bit.</translation>
     </message>
     <message>
-        <source>zibo: no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
-        <translation>zibo: nessuno schermo trovato; avvia il gioco da una sessione desktop oppure imposta DISPLAY (per esempio DISPLAY=:0 zibo) per giocare su uno schermo X attivo.</translation>
+        <source>no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
+        <translation>nessuno schermo trovato; avvia il gioco da una sessione desktop oppure imposta DISPLAY (per esempio DISPLAY=:0 zibo) per giocare su uno schermo X attivo.</translation>
     </message>
     <message>
-        <source>zibo: no display could be opened at DISPLAY=%1; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
-        <translation>zibo: impossibile aprire lo schermo DISPLAY=%1; avvia il gioco da una sessione desktop oppure imposta DISPLAY su uno schermo attivo.</translation>
+        <source>no display could be opened at DISPLAY=%1; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>impossibile aprire lo schermo DISPLAY=%1; avvia il gioco da una sessione desktop oppure imposta DISPLAY su uno schermo attivo.</translation>
     </message>
     <message>
-        <source>zibo: no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
-        <translation>zibo: impossibile aprire uno schermo; avvia il gioco da una sessione desktop oppure imposta DISPLAY su uno schermo attivo.</translation>
+        <source>no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>impossibile aprire uno schermo; avvia il gioco da una sessione desktop oppure imposta DISPLAY su uno schermo attivo.</translation>
     </message>
 </context>
 <context>
@@ -261,12 +261,12 @@ Classifica - F3</translation>
         <translation>Poster: Dex Rattigan a grandi lettere, con una chitarra elettrica e un amplificatore</translation>
     </message>
     <message>
-        <source>Lives: %1, level %2 of 5, score: %3</source>
-        <translation>Vite: %1, livello %2 di 5, punti: %3</translation>
+        <source>Lives: %1, level %2 of %4, score: %3</source>
+        <translation>Vite: %1, livello %2 di %4, punti: %3</translation>
     </message>
     <message>
-        <source>Level %2 of 5 begins. %1</source>
-        <translation>Inizia il livello %2 di 5. %1</translation>
+        <source>Level %2 of %3 begins. %1</source>
+        <translation>Inizia il livello %2 di %3. %1</translation>
     </message>
     <message>
         <source>Life lost. %1</source>
@@ -289,8 +289,8 @@ Classifica - F3</translation>
         <translation>Partita finita. %1</translation>
     </message>
     <message>
-        <source>All five levels cleared. Game over. %1</source>
-        <translation>Tutti e cinque i livelli completati. Partita finita. %1</translation>
+        <source>All %3 levels cleared. Game over. %1</source>
+        <translation>Tutti e %3 i livelli completati. Partita finita. %1</translation>
     </message>
 </context>
 <context>

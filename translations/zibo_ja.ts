@@ -30,20 +30,20 @@
 <context>
     <name>Display</name>
     <message>
-        <source>zibo: the display&apos;s colour depth of %1 bits is not supported; the game needs a display of 15 bits or more.</source>
-        <translation>zibo: ディスプレイの色深度 %1 ビットには対応していません。15 ビット以上のディスプレイが必要です。</translation>
+        <source>the display&apos;s colour depth of %1 bits is not supported; the game needs a display of %2 bits or more.</source>
+        <translation>ディスプレイの色深度 %1 ビットには対応していません。%2 ビット以上のディスプレイが必要です。</translation>
     </message>
     <message>
-        <source>zibo: no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
-        <translation>zibo: ディスプレイが見つかりません。デスクトップセッションからゲームを起動するか、DISPLAY を設定して（例: DISPLAY=:0 zibo）実行中の X ディスプレイでプレイしてください。</translation>
+        <source>no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
+        <translation>ディスプレイが見つかりません。デスクトップセッションからゲームを起動するか、DISPLAY を設定して（例: DISPLAY=:0 zibo）実行中の X ディスプレイでプレイしてください。</translation>
     </message>
     <message>
-        <source>zibo: no display could be opened at DISPLAY=%1; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
-        <translation>zibo: ディスプレイ DISPLAY=%1 を開けません。デスクトップセッションからゲームを起動するか、DISPLAY に実行中のディスプレイを設定してください。</translation>
+        <source>no display could be opened at DISPLAY=%1; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>ディスプレイ DISPLAY=%1 を開けません。デスクトップセッションからゲームを起動するか、DISPLAY に実行中のディスプレイを設定してください。</translation>
     </message>
     <message>
-        <source>zibo: no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
-        <translation>zibo: ディスプレイを開けません。デスクトップセッションからゲームを起動するか、DISPLAY に実行中のディスプレイを設定してください。</translation>
+        <source>no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>ディスプレイを開けません。デスクトップセッションからゲームを起動するか、DISPLAY に実行中のディスプレイを設定してください。</translation>
     </message>
 </context>
 <context>
@@ -261,12 +261,12 @@ GobMan の移動 - 矢印キー<byte value="xd"/>
         <translation>ポスター：大きな文字の Dex Rattigan、エレキギターとアンプ</translation>
     </message>
     <message>
-        <source>Lives: %1, level %2 of 5, score: %3</source>
-        <translation>ライフ %1、レベル %2/5、スコア %3</translation>
+        <source>Lives: %1, level %2 of %4, score: %3</source>
+        <translation>ライフ %1、レベル %2/%4、スコア %3</translation>
     </message>
     <message>
-        <source>Level %2 of 5 begins. %1</source>
-        <translation>レベル %2/5 開始。%1</translation>
+        <source>Level %2 of %3 begins. %1</source>
+        <translation>レベル %2/%3 開始。%1</translation>
     </message>
     <message>
         <source>Life lost. %1</source>
@@ -289,8 +289,8 @@ GobMan の移動 - 矢印キー<byte value="xd"/>
         <translation>ゲームオーバー。%1</translation>
     </message>
     <message>
-        <source>All five levels cleared. Game over. %1</source>
-        <translation>全 5 レベルクリア。ゲームオーバー。%1</translation>
+        <source>All %3 levels cleared. Game over. %1</source>
+        <translation>全 %3 レベルクリア。ゲームオーバー。%1</translation>
     </message>
 </context>
 <context>

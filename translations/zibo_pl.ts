@@ -30,20 +30,20 @@
 <context>
     <name>Display</name>
     <message>
-        <source>zibo: the display&apos;s colour depth of %1 bits is not supported; the game needs a display of 15 bits or more.</source>
-        <translation>zibo: głębia kolorów ekranu wynosząca %1 bitów nie jest obsługiwana; gra wymaga ekranu o głębi co najmniej 15 bitów.</translation>
+        <source>the display&apos;s colour depth of %1 bits is not supported; the game needs a display of %2 bits or more.</source>
+        <translation>głębia kolorów ekranu wynosząca %1 bitów nie jest obsługiwana; gra wymaga ekranu o głębi co najmniej %2 bitów.</translation>
     </message>
     <message>
-        <source>zibo: no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
-        <translation>zibo: nie znaleziono ekranu; uruchom grę z sesji pulpitu albo ustaw DISPLAY (na przykład DISPLAY=:0 zibo), by grać na działającym ekranie X.</translation>
+        <source>no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
+        <translation>nie znaleziono ekranu; uruchom grę z sesji pulpitu albo ustaw DISPLAY (na przykład DISPLAY=:0 zibo), by grać na działającym ekranie X.</translation>
     </message>
     <message>
-        <source>zibo: no display could be opened at DISPLAY=%1; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
-        <translation>zibo: nie można otworzyć ekranu DISPLAY=%1; uruchom grę z sesji pulpitu albo ustaw w DISPLAY działający ekran.</translation>
+        <source>no display could be opened at DISPLAY=%1; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>nie można otworzyć ekranu DISPLAY=%1; uruchom grę z sesji pulpitu albo ustaw w DISPLAY działający ekran.</translation>
     </message>
     <message>
-        <source>zibo: no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
-        <translation>zibo: nie można otworzyć żadnego ekranu; uruchom grę z sesji pulpitu albo ustaw w DISPLAY działający ekran.</translation>
+        <source>no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>nie można otworzyć żadnego ekranu; uruchom grę z sesji pulpitu albo ustaw w DISPLAY działający ekran.</translation>
     </message>
 </context>
 <context>
@@ -261,12 +261,12 @@ Najlepsze wyniki – F3</translation>
         <translation>Plakat: Dex Rattigan wielkimi literami, z gitarą elektryczną i wzmacniaczem</translation>
     </message>
     <message>
-        <source>Lives: %1, level %2 of 5, score: %3</source>
-        <translation>Życia: %1, poziom %2 z 5, wynik: %3</translation>
+        <source>Lives: %1, level %2 of %4, score: %3</source>
+        <translation>Życia: %1, poziom %2 z %4, wynik: %3</translation>
     </message>
     <message>
-        <source>Level %2 of 5 begins. %1</source>
-        <translation>Zaczyna się poziom %2 z 5. %1</translation>
+        <source>Level %2 of %3 begins. %1</source>
+        <translation>Zaczyna się poziom %2 z %3. %1</translation>
     </message>
     <message>
         <source>Life lost. %1</source>
@@ -289,8 +289,8 @@ Najlepsze wyniki – F3</translation>
         <translation>Koniec gry. %1</translation>
     </message>
     <message>
-        <source>All five levels cleared. Game over. %1</source>
-        <translation>Ukończono wszystkie pięć poziomów. Koniec gry. %1</translation>
+        <source>All %3 levels cleared. Game over. %1</source>
+        <translation>Ukończono wszystkie %3 poziomów. Koniec gry. %1</translation>
     </message>
 </context>
 <context>

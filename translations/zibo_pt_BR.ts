@@ -30,20 +30,20 @@
 <context>
     <name>Display</name>
     <message>
-        <source>zibo: the display&apos;s colour depth of %1 bits is not supported; the game needs a display of 15 bits or more.</source>
-        <translation>zibo: a profundidade de cor da tela, de %1 bits, não é suportada; o jogo precisa de uma tela de 15 bits ou mais.</translation>
+        <source>the display&apos;s colour depth of %1 bits is not supported; the game needs a display of %2 bits or more.</source>
+        <translation>a profundidade de cor da tela, de %1 bits, não é suportada; o jogo precisa de uma tela de %2 bits ou mais.</translation>
     </message>
     <message>
-        <source>zibo: no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
-        <translation>zibo: nenhuma tela foi encontrada; inicie o jogo a partir de uma sessão de desktop ou defina DISPLAY (por exemplo, DISPLAY=:0 zibo) para jogar em uma tela X em execução.</translation>
+        <source>no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
+        <translation>nenhuma tela foi encontrada; inicie o jogo a partir de uma sessão de desktop ou defina DISPLAY (por exemplo, DISPLAY=:0 zibo) para jogar em uma tela X em execução.</translation>
     </message>
     <message>
-        <source>zibo: no display could be opened at DISPLAY=%1; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
-        <translation>zibo: não foi possível abrir a tela DISPLAY=%1; inicie o jogo a partir de uma sessão de desktop ou defina DISPLAY como uma tela em execução.</translation>
+        <source>no display could be opened at DISPLAY=%1; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>não foi possível abrir a tela DISPLAY=%1; inicie o jogo a partir de uma sessão de desktop ou defina DISPLAY como uma tela em execução.</translation>
     </message>
     <message>
-        <source>zibo: no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
-        <translation>zibo: não foi possível abrir nenhuma tela; inicie o jogo a partir de uma sessão de desktop ou defina DISPLAY como uma tela em execução.</translation>
+        <source>no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>não foi possível abrir nenhuma tela; inicie o jogo a partir de uma sessão de desktop ou defina DISPLAY como uma tela em execução.</translation>
     </message>
 </context>
 <context>
@@ -261,12 +261,12 @@ Ver recordes - F3</translation>
         <translation>Pôster: Dex Rattigan em letras grandes, com uma guitarra e um amplificador</translation>
     </message>
     <message>
-        <source>Lives: %1, level %2 of 5, score: %3</source>
-        <translation>Vidas: %1, fase %2 de 5, pontos: %3</translation>
+        <source>Lives: %1, level %2 of %4, score: %3</source>
+        <translation>Vidas: %1, fase %2 de %4, pontos: %3</translation>
     </message>
     <message>
-        <source>Level %2 of 5 begins. %1</source>
-        <translation>Começa a fase %2 de 5. %1</translation>
+        <source>Level %2 of %3 begins. %1</source>
+        <translation>Começa a fase %2 de %3. %1</translation>
     </message>
     <message>
         <source>Life lost. %1</source>
@@ -289,8 +289,8 @@ Ver recordes - F3</translation>
         <translation>Fim de jogo. %1</translation>
     </message>
     <message>
-        <source>All five levels cleared. Game over. %1</source>
-        <translation>Você concluiu as cinco fases. Fim de jogo. %1</translation>
+        <source>All %3 levels cleared. Game over. %1</source>
+        <translation>Você concluiu as %3 fases. Fim de jogo. %1</translation>
     </message>
 </context>
 <context>

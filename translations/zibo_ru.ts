@@ -30,20 +30,20 @@
 <context>
     <name>Display</name>
     <message>
-        <source>zibo: the display&apos;s colour depth of %1 bits is not supported; the game needs a display of 15 bits or more.</source>
-        <translation>zibo: глубина цвета экрана %1 бит не поддерживается; игре нужен экран с глубиной 15 бит или больше.</translation>
+        <source>the display&apos;s colour depth of %1 bits is not supported; the game needs a display of %2 bits or more.</source>
+        <translation>глубина цвета экрана %1 бит не поддерживается; игре нужен экран с глубиной %2 бит или больше.</translation>
     </message>
     <message>
-        <source>zibo: no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
-        <translation>zibo: экран не найден; запустите игру из сеанса рабочего стола или задайте DISPLAY (например, DISPLAY=:0 zibo), чтобы играть на работающем X-сервере.</translation>
+        <source>no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
+        <translation>экран не найден; запустите игру из сеанса рабочего стола или задайте DISPLAY (например, DISPLAY=:0 zibo), чтобы играть на работающем X-сервере.</translation>
     </message>
     <message>
-        <source>zibo: no display could be opened at DISPLAY=%1; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
-        <translation>zibo: не удаётся открыть экран DISPLAY=%1; запустите игру из сеанса рабочего стола или укажите в DISPLAY работающий экран.</translation>
+        <source>no display could be opened at DISPLAY=%1; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>не удаётся открыть экран DISPLAY=%1; запустите игру из сеанса рабочего стола или укажите в DISPLAY работающий экран.</translation>
     </message>
     <message>
-        <source>zibo: no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
-        <translation>zibo: не удаётся открыть экран; запустите игру из сеанса рабочего стола или укажите в DISPLAY работающий экран.</translation>
+        <source>no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>не удаётся открыть экран; запустите игру из сеанса рабочего стола или укажите в DISPLAY работающий экран.</translation>
     </message>
 </context>
 <context>
@@ -261,12 +261,12 @@ View High Scores - F3</source>
         <translation>Афиша: Dex Rattigan крупными буквами, с электрогитарой и усилителем</translation>
     </message>
     <message>
-        <source>Lives: %1, level %2 of 5, score: %3</source>
-        <translation>Жизни: %1, уровень %2 из 5, очки: %3</translation>
+        <source>Lives: %1, level %2 of %4, score: %3</source>
+        <translation>Жизни: %1, уровень %2 из %4, очки: %3</translation>
     </message>
     <message>
-        <source>Level %2 of 5 begins. %1</source>
-        <translation>Начинается уровень %2 из 5. %1</translation>
+        <source>Level %2 of %3 begins. %1</source>
+        <translation>Начинается уровень %2 из %3. %1</translation>
     </message>
     <message>
         <source>Life lost. %1</source>
@@ -289,8 +289,8 @@ View High Scores - F3</source>
         <translation>Игра окончена. %1</translation>
     </message>
     <message>
-        <source>All five levels cleared. Game over. %1</source>
-        <translation>Все пять уровней пройдены. Игра окончена. %1</translation>
+        <source>All %3 levels cleared. Game over. %1</source>
+        <translation>Все %3 уровней пройдены. Игра окончена. %1</translation>
     </message>
 </context>
 <context>

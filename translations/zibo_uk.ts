@@ -30,20 +30,20 @@
 <context>
     <name>Display</name>
     <message>
-        <source>zibo: the display&apos;s colour depth of %1 bits is not supported; the game needs a display of 15 bits or more.</source>
-        <translation>zibo: глибина кольору екрана %1 біт не підтримується; грі потрібен екран із глибиною 15 біт або більше.</translation>
+        <source>the display&apos;s colour depth of %1 bits is not supported; the game needs a display of %2 bits or more.</source>
+        <translation>глибина кольору екрана %1 біт не підтримується; грі потрібен екран із глибиною %2 біт або більше.</translation>
     </message>
     <message>
-        <source>zibo: no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
-        <translation>zibo: екран не знайдено; запустіть гру із сеансу робочого столу або задайте DISPLAY (наприклад, DISPLAY=:0 zibo), щоб грати на запущеному X-сервері.</translation>
+        <source>no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
+        <translation>екран не знайдено; запустіть гру із сеансу робочого столу або задайте DISPLAY (наприклад, DISPLAY=:0 zibo), щоб грати на запущеному X-сервері.</translation>
     </message>
     <message>
-        <source>zibo: no display could be opened at DISPLAY=%1; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
-        <translation>zibo: не вдається відкрити екран DISPLAY=%1; запустіть гру із сеансу робочого столу або вкажіть у DISPLAY запущений екран.</translation>
+        <source>no display could be opened at DISPLAY=%1; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>не вдається відкрити екран DISPLAY=%1; запустіть гру із сеансу робочого столу або вкажіть у DISPLAY запущений екран.</translation>
     </message>
     <message>
-        <source>zibo: no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
-        <translation>zibo: не вдається відкрити екран; запустіть гру із сеансу робочого столу або вкажіть у DISPLAY запущений екран.</translation>
+        <source>no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>не вдається відкрити екран; запустіть гру із сеансу робочого столу або вкажіть у DISPLAY запущений екран.</translation>
     </message>
 </context>
 <context>
@@ -261,12 +261,12 @@ View High Scores - F3</source>
         <translation>Афіша: Dex Rattigan великими літерами, з електрогітарою та підсилювачем</translation>
     </message>
     <message>
-        <source>Lives: %1, level %2 of 5, score: %3</source>
-        <translation>Життя: %1, рівень %2 з 5, очки: %3</translation>
+        <source>Lives: %1, level %2 of %4, score: %3</source>
+        <translation>Життя: %1, рівень %2 з %4, очки: %3</translation>
     </message>
     <message>
-        <source>Level %2 of 5 begins. %1</source>
-        <translation>Починається рівень %2 з 5. %1</translation>
+        <source>Level %2 of %3 begins. %1</source>
+        <translation>Починається рівень %2 з %3. %1</translation>
     </message>
     <message>
         <source>Life lost. %1</source>
@@ -289,8 +289,8 @@ View High Scores - F3</source>
         <translation>Гру закінчено. %1</translation>
     </message>
     <message>
-        <source>All five levels cleared. Game over. %1</source>
-        <translation>Усі п’ять рівнів пройдено. Гру закінчено. %1</translation>
+        <source>All %3 levels cleared. Game over. %1</source>
+        <translation>Усі %3 рівнів пройдено. Гру закінчено. %1</translation>
     </message>
 </context>
 <context>

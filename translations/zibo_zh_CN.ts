@@ -30,20 +30,20 @@
 <context>
     <name>Display</name>
     <message>
-        <source>zibo: the display&apos;s colour depth of %1 bits is not supported; the game needs a display of 15 bits or more.</source>
-        <translation>zibo: 不支持显示器的 %1 位色深；游戏需要 15 位或更高色深的显示器。</translation>
+        <source>the display&apos;s colour depth of %1 bits is not supported; the game needs a display of %2 bits or more.</source>
+        <translation>不支持显示器的 %1 位色深；游戏需要 %2 位或更高色深的显示器。</translation>
     </message>
     <message>
-        <source>zibo: no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
-        <translation>zibo: 未找到显示器；请从桌面会话中启动游戏，或设置 DISPLAY（例如 DISPLAY=:0 zibo）以在运行中的 X 显示器上游戏。</translation>
+        <source>no display was found; start the game from a desktop session, or set DISPLAY (such as DISPLAY=:0 zibo) to play on a running X display.</source>
+        <translation>未找到显示器；请从桌面会话中启动游戏，或设置 DISPLAY（例如 DISPLAY=:0 zibo）以在运行中的 X 显示器上游戏。</translation>
     </message>
     <message>
-        <source>zibo: no display could be opened at DISPLAY=%1; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
-        <translation>zibo: 无法打开显示器 DISPLAY=%1；请从桌面会话中启动游戏，或将 DISPLAY 设为正在运行的显示器。</translation>
+        <source>no display could be opened at DISPLAY=%1; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>无法打开显示器 DISPLAY=%1；请从桌面会话中启动游戏，或将 DISPLAY 设为正在运行的显示器。</translation>
     </message>
     <message>
-        <source>zibo: no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
-        <translation>zibo: 无法打开显示器；请从桌面会话中启动游戏，或将 DISPLAY 设为正在运行的显示器。</translation>
+        <source>no display could be opened; start the game from a desktop session, or set DISPLAY to a display that is running.</source>
+        <translation>无法打开显示器；请从桌面会话中启动游戏，或将 DISPLAY 设为正在运行的显示器。</translation>
     </message>
 </context>
 <context>
@@ -261,12 +261,12 @@ View High Scores - F3</source>
         <translation>海报：大字写着 Dex Rattigan，配有电吉他和音箱</translation>
     </message>
     <message>
-        <source>Lives: %1, level %2 of 5, score: %3</source>
-        <translation>生命：%1，关卡 %2/5，得分：%3</translation>
+        <source>Lives: %1, level %2 of %4, score: %3</source>
+        <translation>生命：%1，关卡 %2/%4，得分：%3</translation>
     </message>
     <message>
-        <source>Level %2 of 5 begins. %1</source>
-        <translation>第 %2 关（共 5 关）开始。%1</translation>
+        <source>Level %2 of %3 begins. %1</source>
+        <translation>第 %2 关（共 %3 关）开始。%1</translation>
     </message>
     <message>
         <source>Life lost. %1</source>
@@ -289,8 +289,8 @@ View High Scores - F3</source>
         <translation>游戏结束。%1</translation>
     </message>
     <message>
-        <source>All five levels cleared. Game over. %1</source>
-        <translation>五关全部通过。游戏结束。%1</translation>
+        <source>All %3 levels cleared. Game over. %1</source>
+        <translation>%3 关全部通过。游戏结束。%1</translation>
     </message>
 </context>
 <context>

@@ -38,8 +38,8 @@ char KeyLetter(int qtKey, std::uint32_t keyCode, const std::function<const Keybo
 
 // The places of the letter keys by their key codes as the kernel (evdev) numbers keys, plus 8:
 // the codes of a Wayland compositor, whatever its layout, and of an X server set up by
-// setxkbmap. A compositor does not give its keymap away, so this stands in for it there (with
-// no Latin group, a place's letter is the US keyboard's).
+// setxkbmap. A Wayland compositor sends its keymap to the program, but Qt keeps it to itself,
+// so this stands in for it there (with no Latin group, a place's letter is the US keyboard's).
 KeyboardMap EvdevPlaces();
 
 // The keymap of the X display the application is connected to, as it is now (two round trips

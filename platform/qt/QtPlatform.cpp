@@ -717,16 +717,26 @@ double QtPlatform::ScreenHeightTwips() const {
     return screen == nullptr ? 0 : screen->geometry().height() * TwipsPerPixelY();
 }
 
-double QtPlatform::TwipsPerPixelX() const {
+namespace {
+
+// Twips to a pixel of the primary screen along one axis, from its logical dots per inch on that
+// axis: 1440 twips to the inch, so 15 at 96 dpi, which is taken where no screen tells its own.
+double TwipsPerPixelOf(qreal (QScreen::*dotsPerInch)() const) {
+    constexpr double kTwipsPerInch = 1440.0;
+    constexpr double kUsualDotsPerInch = 96.0;
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpi = screen == nullptr ? 96.0 : screen->logicalDotsPerInchX();
-    return dpi > 0 ? 1440.0 / dpi : 15.0;
+    const double dpi = screen == nullptr ? 0.0 : (screen->*dotsPerInch)();
+    return kTwipsPerInch / (dpi > 0 ? dpi : kUsualDotsPerInch);
+}
+
+} // namespace
+
+double QtPlatform::TwipsPerPixelX() const {
+    return TwipsPerPixelOf(&QScreen::logicalDotsPerInchX);
 }
 
 double QtPlatform::TwipsPerPixelY() const {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpi = screen == nullptr ? 96.0 : screen->logicalDotsPerInchY();
-    return dpi > 0 ? 1440.0 / dpi : 15.0;
+    return TwipsPerPixelOf(&QScreen::logicalDotsPerInchY);
 }
 
 std::int16_t QtPlatform::GetKeyState(int keyCode) {

@@ -10,7 +10,6 @@
 #include <QString>
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -20,6 +19,7 @@
 
 #include "platform/Platform.h"
 #include "platform/qt/IniCodec.h"
+#include "platform/qt/StandardError.h"
 
 namespace zibo {
 
@@ -365,7 +365,7 @@ void SettingsStore::Update(const std::function<void()>& change) {
         FillIn(QCoreApplication::translate("Errors", "the settings could not be saved to %1: %2")
                    .toStdString(),
                {file_, error});
-    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, said.c_str());
+    SayOnStandardError(said);
     for (const auto& [key, value] : changes_) {
         unsaved_[key] = value; // for this run
     }

@@ -7,15 +7,13 @@
 
 #include "platform/Platform.h"
 #include "platform/qt/QtFiles.h"
+#include "platform/qt/StandardError.h"
 
 namespace zibo {
 
 void SayPlayingWithoutSound(const std::string& why) {
-    std::fprintf(
-        stderr, "zibo: %s\n",
-        FillIn(QCoreApplication::translate("Errors", "playing without sound: %1").toStdString(),
-               {why})
-            .c_str());
+    SayOnStandardError(FillIn(
+        QCoreApplication::translate("Errors", "playing without sound: %1").toStdString(), {why}));
 }
 
 namespace {

@@ -17,9 +17,9 @@ springs back, a restored window comes back centred, the ghosts keep moving. Its 
 (VmRSS) may grow by less than 5 MB from the first minute of a game to its end.
 
 Usage: soak.py PROGRAM [--minutes M] [--seed S]
-Needs Xvfb, twm (the window manager that minimises and restores), xdotool, xprop, xmessage
-and ImageMagick's import. The busy processes are plain Python loops the harness starts and
-ends (tests/x11/harness.py, Display(busy=...)).
+Needs Xvfb, twm (the window manager that minimises and restores), xdotool, xprop and xmessage.
+The busy processes are plain Python loops the harness starts and ends (tests/x11/harness.py,
+Display(busy=...)).
 """
 
 import argparse
@@ -33,17 +33,12 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
 import harness  # noqa: E402
-from harness import panel_point  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 GREY = harness.PANEL_GREY
-STATUS_PREFIX = "Zibo v1.0"
 ARROWS = ("Left", "Right", "Up", "Down")
 GROWTH_LIMIT_KB = 5 * 1024
 FIRST_MINUTE = 60.0
-
-
-LARGE_BUTTON = panel_point(240 + 120 + 6 * 15, 2760 + 720 + 6 * 15)
 
 
 def rss_kb(pid):
@@ -95,11 +90,11 @@ class Run:
         self.note(action)
 
     def note(self, what):
-        since = time.time() - self.game_start if self.game_start is not None else 0.0
+        since = time.monotonic() - self.game_start if self.game_start is not None else 0.0
         self.trace.append(f"{since:7.1f} s  {what}")
 
     def sample(self, force=False):
-        now = time.time()
+        now = time.monotonic()
         if not force and now - self.last_sample < 1.0:
             return
         self.last_sample = now
@@ -109,21 +104,17 @@ class Run:
 
     def sleep(self, seconds):
         """Waits, sampling memory and watching for the end of the game."""
-        end = time.time() + seconds
+        end = time.monotonic() + seconds
         while True:
             self.sample()
             self.check_alive()
             if self.end_of_game_box():
                 self.note("a box came up by itself")
                 raise Ended()
-            left = end - time.time()
+            left = end - time.monotonic()
             if left <= 0:
                 return
             time.sleep(min(0.2, left))
-
-    def find_exact(self, title):
-        ids = self.x("search", "--onlyvisible", "--name", f"^{title}$").split()
-        return ids[0] if ids else None
 
     def caption(self):
         return self.x("getwindowname", self.window).rstrip("\n")
@@ -155,8 +146,8 @@ class Run:
     def wait_for(self, probe, seconds, what, box_ends_game=True):
         """Waits until probe() gives a value. A box that comes up meanwhile ends the game,
         unless a box is what is awaited: it may come up between the two looks."""
-        deadline = time.time() + seconds
-        while time.time() < deadline:
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
             self.sample()
             self.check_alive()
             value = probe()
@@ -178,10 +169,11 @@ class Run:
         self.d.wait_painted(4, 4, GREY)
         panel = self.frame_geometry()[2:]
         if large:
-            self.d.click(*LARGE_BUTTON)
+            self.d.click(*harness.LARGE_BUTTON)
         self.d.click(*harness.START_BUTTON)
-        self.wait_for(lambda: self.caption().startswith(STATUS_PREFIX), 20, "the status line")
-        self.game_start = time.time()
+        self.wait_for(lambda: self.caption().startswith(harness.STATUS_PREFIX), 20,
+                      "the status line")
+        self.game_start = time.monotonic()
         self.wait_for(lambda: self.frame_geometry()[2:] != panel, 10, "the maze's window size")
         # Sized, then centred: the place is known once two looks agree.
         self.maze_size = None
@@ -283,7 +275,7 @@ class Run:
         """
         caption = self.caption()
         stage = tuple(part for part in caption.split() if part.isdigit())[:2]  # lives, level
-        now = time.time()
+        now = time.monotonic()
         if stage != self.stage:
             self.stage, self.stage_changed = stage, now
         return now - max(self.stage_changed, self.game_start) < 6.0
@@ -331,20 +323,20 @@ class Run:
         self.focus_game()
 
     def any_box(self):
-        return self.find_exact("Zibo") or self.find_exact("Top 10 Scores")
+        return self.d.find_box("Zibo") or self.d.find_box("Top 10 Scores")
 
     def sleep_in_box(self, seconds):
-        end = time.time() + seconds
-        while time.time() < end:
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
             self.sample()
             self.check_alive()
             time.sleep(0.1)
 
     def close_boxes(self):
         """Closes boxes with Return until none is left (a game that just ended may open more)."""
-        deadline = time.time() + 20
+        deadline = time.monotonic() + 20
         tries = {}
-        while time.time() < deadline:
+        while time.monotonic() < deadline:
             self.check_alive()
             box = self.any_box()
             if not box:
@@ -378,25 +370,25 @@ class Run:
     def still_moving(self):
         """The ghosts move in every frame: two looks a moment apart differ."""
         x, y, w, h = self.frame_geometry()
-        first = self.d.screenshot("soak_a").region(x, y, w, h)
+        first = self.d.grab("root").region(x, y, w, h)
 
         def moved():
-            time.sleep(0.3)
-            return self.d.screenshot("soak_b").region(x, y, w, h) != first
+            time.sleep(harness.LOOK_GAP)
+            return self.d.grab("root").region(x, y, w, h) != first
         # The start cue after a lost life holds the game for a few seconds.
         self.wait_for(moved, 10, "the ghosts to move (the game looks frozen)")
 
     def finish_game(self):
         """Answers the end-of-game boxes (the name, the table) until the program ends."""
         self.release_keys()
-        deadline = time.time() + 60
+        deadline = time.monotonic() + 60
         tries = {}
-        while self.alive() and time.time() < deadline:
+        while self.alive() and time.monotonic() < deadline:
             box = self.end_of_game_box()
             if box:
                 tries[box] = tries.get(box, 0) + 1
                 if self.focus_box(box, tries[box]):
-                    if self.find_exact("Zibo") == box:
+                    if self.d.find_box("Zibo") == box:
                         self.x("type", "--delay", "30", "Soak")
                     self.press("Return")
                     self.count("end-of-game key")
@@ -406,12 +398,18 @@ class Run:
         return self.d.wait_exit(20)
 
     def quit_game(self):
+        """Ends the game with Escape. A game whose last life was lost just before (its name box
+        comes up, and Escape goes to the game window behind it) is finished as a game that ends
+        by itself. Returns the exit status and how the game ended."""
         self.release_keys()
         self.focus_game()
         self.press("Escape")
-        # The last life may have gone just before Escape: the game then ends by itself, and
-        # its boxes (the name, the table) wait for their answers as at any other end.
-        return self.finish_game()
+        harness.wait_for(lambda: not self.alive() or self.end_of_game_box(), 20,
+                         "the program to end after Escape")
+        if self.alive():
+            self.note("the game ended by itself as Escape was pressed")
+            return self.finish_game(), "lives out"
+        return self.d.wait_exit(20), "Escape"
 
 
 # The soak's parts: the first beside busy processes under twm (which minimises and restores),
@@ -453,24 +451,23 @@ def play_part(program, rng, runs, played, target, wm, busy):
                 run = Run(d, rng, log=None)
                 run.start(program, large=rng.random() < 0.5)
                 ended_by_game = False
-                last_check = time.time()
+                last_check = time.monotonic()
                 try:
                     run.warm_up()
-                    while time.time() - run.game_start + played < target:
+                    while time.monotonic() - run.game_start + played < target:
                         run.act()
-                        if time.time() - last_check > 15:
+                        if time.monotonic() - last_check > 15:
                             run.still_moving()
-                            last_check = time.time()
+                            last_check = time.monotonic()
                 except Ended:
                     ended_by_game = True
                 run.sample(force=True)
-                length = time.time() - run.game_start
+                length = time.monotonic() - run.game_start
                 if ended_by_game:
                     status = run.finish_game()
                     how = "lives out"
                 else:
-                    status = run.quit_game()
-                    how = "Escape"
+                    status, how = run.quit_game()
                 played += length
                 record = summarise(run, length, how, status)
                 runs.append(record)

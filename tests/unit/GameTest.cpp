@@ -159,7 +159,7 @@ TEST_F(GameTest, AScriptedPlayerWinsAllFiveLevels) {
                                                "Level 5 of 5 begins."}));
     ASSERT_FALSE(platform.announcements.empty());
     EXPECT_EQ(platform.announcements.back().text,
-              "All five levels cleared. Game over. Lives: " + std::to_string(game.gs.Lives) +
+              "All 5 levels cleared. Game over. Lives: " + std::to_string(game.gs.Lives) +
                   ", level 5 of 5, score: " + platform.FormatNumber(game.gs.Score));
 }
 

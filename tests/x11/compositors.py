@@ -16,7 +16,6 @@ import re
 import shutil
 import subprocess
 import tempfile
-import time
 
 import harness
 
@@ -75,20 +74,27 @@ class _Desktop:
         with open(self.log.name, errors="replace") as f:
             return f.read()[-3000:]
 
+    def check_running(self, what):
+        if self.program is not None and self.program.poll() is not None:
+            raise AssertionError(f"program ended (status {self.program.returncode}) "
+                                 f"while waiting for {what}; it said:\n{self.output()}")
+
     def wait_for(self, probe, seconds, what, fail=True):
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            value = probe()
-            if value:
-                return value
+        """Waits until probe() gives a value (see harness.wait_for); a timeout tells what the
+        program said."""
+        try:
+            return harness.wait_for(probe, seconds, what, fail, ended=self.check_running)
+        except AssertionError as e:
             if self.program is not None and self.program.poll() is not None:
-                raise AssertionError(f"program ended (status {self.program.returncode}) "
-                                     f"while waiting for {what}; it said:\n{self.output()}")
-            time.sleep(0.05)
-        if not fail:
-            return None
-        raise AssertionError(f"timed out waiting for {what}; the program said:\n"
-                             + self.output())
+                raise
+            raise AssertionError(f"{e}; the program said:\n{self.output()}") from None
+
+    def keep(self, shot, name):
+        """Keeps a screenshot as NAME.png in the shots folder, where the folder is kept
+        (ZIBO_SHOTS or ZIBO_KEEP); returns it."""
+        if os.environ.get("ZIBO_SHOTS") or os.environ.get("ZIBO_KEEP"):
+            shot.write_png(os.path.join(self.shots, name + ".png"))
+        return shot
 
     def wait_exit(self, seconds=30):
         try:
@@ -188,13 +194,11 @@ class Sway(_Desktop):
             return f.read()[-3000:]
 
     def output_shot(self, name):
-        """sway's output (grim); kept as NAME.png in the shots folder."""
+        """sway's output (grim), kept as NAME.png (see keep)."""
         ppm = os.path.join(self.tmp, name + ".ppm")
         subprocess.run(["grim", "-t", "ppm", ppm], env=self.tool_env, check=True,
                        capture_output=True, timeout=30)
-        subprocess.run(["convert", ppm, os.path.join(self.shots, name + ".png")],
-                       capture_output=True, check=False)
-        return harness.Shot(ppm)
+        return self.keep(harness.Shot.read_ppm(ppm), name)
 
     def key(self, *keys):
         """Types keys ("alt+s", "p", "F1") on sway's virtual keyboard."""
@@ -257,10 +261,8 @@ class Mutter(_Desktop):
         self.display.run("xdotool", "windowfocus", "--sync", self.compositor, check=False)
 
     def output_shot(self, name):
-        ppm = os.path.join(self.tmp, name + ".ppm")
-        self.display.run("import", "-window", self.compositor, "-depth", "8", "ppm:" + ppm)
-        self.display.run("convert", ppm, os.path.join(self.shots, name + ".png"), check=False)
-        return harness.Shot(ppm)
+        """mutter's nested output as it shows on its X window, kept as NAME.png (see keep)."""
+        return self.keep(self.display.grab(self.compositor), name)
 
     def key(self, *keys):
         self.display.run("xdotool", "key", *keys)

@@ -1,25 +1,54 @@
-"""Drives the real program in a real X window: Xvfb, xdotool and ImageMagick's import.
+"""Drives the real program in a real X window: Xvfb, xdotool, and libX11 for screenshots.
 
-Only the Python standard library is used. Screenshots are read as PPM; a failing check keeps
-its screenshots (as PNG) in the folder named by ZIBO_SHOTS, or a temporary one.
+Only the Python standard library is used. A screenshot is read from the X server straight into
+memory (no file, no other program), so that a test can look often and cheaply; the screenshots
+a test names are kept as PNG in the folder ZIBO_SHOTS names (or, with ZIBO_KEEP=1, in the
+server's temporary folder, which is then kept). Without either nothing is written.
+
+Every wait has a deadline on the monotonic clock, scaled by how loaded the machine is
+(`slowness`): a busy machine makes a test slower, never wrong.
 """
 
 import collections
+import ctypes
 import os
 import re
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
 import time
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE = os.path.normpath(os.path.join(HERE, os.pardir, os.pardir))  # the project's folder
 
 # The XPM reader is shared with the picture generators in tools/pictures/.
-sys.path.insert(0, os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                                 os.pardir, os.pardir, "tools", "pictures")))
+sys.path.insert(0, os.path.join(SOURCE, "tools", "pictures"))
 import xpm  # noqa: E402
 
-TITLE = "Zibo the Brolk Man"
+
+def _build_setting(name):
+    """A value CMakeLists.txt sets for the build (the title, the version): the program's own."""
+    with open(os.path.join(SOURCE, "CMakeLists.txt"), encoding="utf-8") as f:
+        text = f.read()
+    if name == "PROJECT_VERSION":
+        match = re.search(r"^project\(\w+ VERSION ([\d.]+)", text, re.M)
+    else:
+        match = re.search(rf'^set\({name} "([^"]*)"\)', text, re.M)
+    if not match:
+        raise ValueError(f"CMakeLists.txt does not set {name}")
+    return match.group(1)
+
+
+TITLE = _build_setting("ZIBO_TITLE")  # the window's title while the panel shows
+SHORT_TITLE = _build_setting("ZIBO_SHORT_TITLE")  # the boxes' title
+VERSION = _build_setting("PROJECT_VERSION")
+STATUS_PREFIX = f"{SHORT_TITLE} v{VERSION}"  # how the caption begins during a game
+STATUS_GAP = " " * 25  # between the caption's parts
+START_CAPTION = STATUS_GAP.join([STATUS_PREFIX, "Lives: 3", "Level 1 of 5", "Score: 0"])
 PANEL_GREY = (224, 224, 224)  # the options panel's face
 
 
@@ -42,8 +71,7 @@ def read_panel_layout(path):
     return layout
 
 
-PANEL_LAYOUT = read_panel_layout(os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                              os.pardir, os.pardir, "program", "PanelLayout.def"))
+PANEL_LAYOUT = read_panel_layout(os.path.join(SOURCE, "program", "PanelLayout.def"))
 
 
 def _client_twips(name):
@@ -83,23 +111,93 @@ def panel_centre(name):
 
 
 START_BUTTON = panel_centre("pbOK")  # "Start the Fight"
+# "Large": a point just inside the option button, on its round mark.
+LARGE_BUTTON = tuple(edge + 6 for edge in panel_box("optMazeSize(1)")[:2])
 START_CUE_SECONDS = 3.4  # how long the start cue (data/Data1.dat) holds a new life
+# Two looks at a running game this far apart differ: more than three frames of the slowest
+# level (71 ms), so that a frame drawn late on a busy machine is not taken for a game held.
+LOOK_GAP = 0.3
+
+
+def slowness(busy=None):
+    """How many times longer than on an idle machine a wait may take: the work waiting for the
+    machine's cores per core (the load average, and the busy processes a display starts, which
+    the load average shows only after a while), never less than 1."""
+    cores = os.cpu_count() or 1
+    return max(1.0, os.getloadavg()[0] / cores, (busy_count(busy) + 1) / cores)
+
+
+def wait_for(probe, seconds, what, fail=True, ended=None):
+    """Waits until probe() gives a value and returns it. The deadline is `seconds` on an idle
+    machine, scaled by `slowness()`; on timeout fails, or with fail=False gives None.
+    `ended()`, asked between looks, raises when what is watched has gone."""
+    deadline = time.monotonic() + seconds * slowness()
+    while True:
+        value = probe()
+        if value:
+            return value
+        if ended is not None:
+            ended(what)
+        if time.monotonic() >= deadline:
+            break
+        time.sleep(0.05)
+    if not fail:
+        return None
+    raise AssertionError("timed out waiting for " + what)
+
+
+def moving(look, gap=LOOK_GAP):
+    """Whether the picture `look()` gives changes over `gap` seconds: the ghosts move."""
+    first = look()
+    time.sleep(gap)  # a deliberate interval between two looks
+    return look() != first
+
+
+def standing_still(look, seconds=1.0):
+    """Whether the picture `look()` gives stays the same over `seconds`, looked at every
+    `LOOK_GAP` or so: the game is paused or held."""
+    first = look()
+    looks = max(2, round(seconds / LOOK_GAP))
+    for _ in range(looks):
+        time.sleep(seconds / looks)  # a deliberate interval between two looks
+        if look() != first:
+            return False
+    return True
 
 
 class Shot:
-    """A screenshot: width, height and RGB bytes, row by row."""
+    """A screenshot: width, height and RGB bytes, row by row. `path` is where it is kept as
+    PNG, once kept."""
 
-    def __init__(self, path):
+    def __init__(self, width, height, pixels):
+        self.width, self.height, self.pixels = width, height, bytes(pixels)
+        self.path = None
+
+    @classmethod
+    def read_ppm(cls, path):
+        """A screenshot a tool wrote as a binary PPM file (grim's)."""
         with open(path, "rb") as f:
             data = f.read()
         # P6 header: magic, width, height, maxval, one whitespace, then pixels.
         m = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
         if not m:
             raise ValueError("not a binary PPM: " + path)
-        self.width, self.height = int(m.group(1)), int(m.group(2))
         if int(m.group(3)) != 255:
             raise ValueError("expected 8 bits per channel: " + path)
-        self.pixels = data[m.end():]
+        return cls(int(m.group(1)), int(m.group(2)), data[m.end():])
+
+    def write_png(self, path):
+        """Writes the picture as an 8-bit RGB PNG."""
+        def chunk(kind, data):
+            return (struct.pack(">I", len(data)) + kind + data +
+                    struct.pack(">I", zlib.crc32(kind + data)))
+        row = self.width * 3
+        raw = b"".join(b"\0" + self.pixels[y * row:(y + 1) * row] for y in range(self.height))
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n" +
+                    chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height,
+                                               8, 2, 0, 0, 0)) +  # 8-bit RGB
+                    chunk(b"IDAT", zlib.compress(raw, 3)) + chunk(b"IEND", b""))
         self.path = path
 
     def at(self, x, y):
@@ -121,7 +219,6 @@ def read_xpm(path):
 
 def _xlib():
     """libX11 through ctypes, with the few calls the tests make."""
-    import ctypes
     x11 = ctypes.CDLL("libX11.so.6")
     x11.XOpenDisplay.restype = ctypes.c_void_p
     x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
@@ -140,6 +237,84 @@ def _xlib():
     return x11
 
 
+# A window that has gone or is not on the screen is the caller's to report, not a reason for
+# Xlib to end the test: the screenshots' connections take no notice of X errors.
+_IGNORE_X_ERRORS = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(
+    lambda _dpy, _event: 0)
+
+
+class _XImage(ctypes.Structure):
+    """The leading fields of Xlib's XImage."""
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p),
+                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                ("bits_per_pixel", ctypes.c_int), ("red_mask", ctypes.c_ulong),
+                ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong)]
+
+
+class Grabber:
+    """Screenshots read with XGetImage on a connection of the test's own: a few milliseconds
+    each, where a screenshot tool's run takes a tenth of a second and more on a busy machine.
+    Screens of 24 bits in 32-bit pixels (Xvfb's usual) are read directly; any other is read with
+    ImageMagick's import, which turns its colours into 8 bits as before."""
+
+    def __init__(self, display_name):
+        self.display_name = display_name
+        self.x11 = _xlib()
+        x11 = self.x11
+        x11.XGetImage.restype = ctypes.POINTER(_XImage)
+        x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                  ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        x11.XDestroyImage.argtypes = [ctypes.POINTER(_XImage)]
+        u = ctypes.POINTER(ctypes.c_uint)
+        x11.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                     ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int),
+                                     ctypes.POINTER(ctypes.c_int), u, u, u, u]
+        x11.XSetErrorHandler(ctypes.cast(_IGNORE_X_ERRORS, ctypes.c_void_p))
+        self.dpy = _open(x11, display_name)
+
+    def grab(self, window, area=None):
+        """A window's picture (the root window's for "root") as a Shot; `area` (x, y, width,
+        height) takes a part of it."""
+        x11 = self.x11
+        if window == "root":
+            drawable = x11.XDefaultRootWindow(self.dpy)
+        else:  # an id as xdotool (decimal) or xwininfo (0x…) writes it, or a number
+            drawable = int(window, 0) if isinstance(window, str) else int(window)
+        if area is None:
+            root, x, y = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_int()
+            w, h, border, depth = (ctypes.c_uint() for _ in range(4))
+            if not x11.XGetGeometry(self.dpy, drawable, ctypes.byref(root), ctypes.byref(x),
+                                    ctypes.byref(y), ctypes.byref(w), ctypes.byref(h),
+                                    ctypes.byref(border), ctypes.byref(depth)):
+                raise AssertionError(f"no window {window} to look at")
+            area = (0, 0, w.value, h.value)
+        image = x11.XGetImage(self.dpy, drawable, *area, 0xFFFFFFFF, 2)  # ZPixmap
+        if not image:
+            raise AssertionError(f"window {window} could not be read at {area}")
+        try:
+            i = image.contents
+            if (i.bits_per_pixel, i.byte_order, i.red_mask, i.green_mask, i.blue_mask) != \
+                    (32, 0, 0xFF0000, 0xFF00, 0xFF):
+                return None
+            data = ctypes.string_at(i.data, i.bytes_per_line * i.height)
+            width, height, stride = i.width, i.height, i.bytes_per_line
+        finally:
+            x11.XDestroyImage(image)
+        if stride != width * 4:  # rows padded: take each row's pixels
+            data = b"".join(data[y * stride:y * stride + width * 4] for y in range(height))
+        rgb = bytearray(width * height * 3)
+        rgb[0::3], rgb[1::3], rgb[2::3] = data[2::4], data[1::4], data[0::4]  # B G R x
+        return Shot(width, height, rgb)
+
+    def close(self):
+        if self.dpy:
+            self.x11.XCloseDisplay(self.dpy)
+            self.dpy = None
+
+
 def _open(x11, display_name):
     dpy = x11.XOpenDisplay(display_name.encode())
     if not dpy:
@@ -150,7 +325,6 @@ def _open(x11, display_name):
 def x_event_types():
     """Xlib's XClientMessageEvent and the XEvent union around it, as ctypes types: (ClientMessage,
     XEvent). An event's type is read as XEvent.type, a client message's fields as .xclient."""
-    import ctypes
 
     class ClientMessage(ctypes.Structure):
         _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
@@ -168,7 +342,6 @@ def x_event_types():
 def send_client_message(display_name, window, message_type, data, to_root=False):
     """Sends a client message about a window: to the window itself, or to the root window
     where the window manager listens (as a request to it)."""
-    import ctypes
     x11 = _xlib()
     _, XEvent = x_event_types()
     # A window that has gone meanwhile (the program ended) is no error of the test's.
@@ -201,7 +374,6 @@ def send_delete_window(display_name, window):
 
 def window_manager_running(display_name):
     """True when a window manager has taken the root window's substructure redirection."""
-    import ctypes
     x11 = _xlib()
     errors = []
     handler_type = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
@@ -218,7 +390,7 @@ def window_manager_running(display_name):
 # The window managers the tests run under: openbox (which frames windows, draws a maximise
 # button on any window and keeps to the EWMH), and the small twm (ICCCM only). None: bare X.
 WINDOW_MANAGERS = ("openbox", "twm", None)
-TWMRC = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "soak", "twmrc")
+TWMRC = os.path.join(SOURCE, "tests", "soak", "twmrc")
 
 
 # A busy process: spins on a core until it is killed or the process that started it has gone
@@ -321,6 +493,7 @@ class Display:
             "QT_QPA_PLATFORM": "xcb",
         })
         self.env.pop("WAYLAND_DISPLAY", None)
+        self.grabber = None
         self.program = None
         self.window = None
         self.log = None
@@ -372,60 +545,70 @@ class Display:
             return f.read()[-5000:]
 
     def find_window(self):
-        out = self.run("xdotool", "search", "--onlyvisible", "--name", "Zibo", check=False).stdout
+        out = self.run("xdotool", "search", "--onlyvisible", "--name", SHORT_TITLE,
+                       check=False).stdout
         ids = out.split()
         return ids[0] if ids else None
 
+    def check_running(self, what):
+        """Fails when the program has ended (while waiting for `what`)."""
+        if self.program is not None and self.program.poll() is not None:
+            raise AssertionError(f"program ended (status {self.program.returncode}) "
+                                 f"while waiting for {what}; it said:\n{self.output()}")
+
     def wait_for(self, probe, seconds, what, fail=True):
-        """Waits until probe() gives a value and returns it; on timeout fails, or with
-        fail=False gives None."""
-        deadline = time.time() + seconds
-        while time.time() < deadline:
-            value = probe()
-            if value:
-                return value
-            if self.program is not None and self.program.poll() is not None:
-                raise AssertionError(f"program ended (status {self.program.returncode}) "
-                                     f"while waiting for {what}; it said:\n{self.output()}")
-            time.sleep(0.05)
-        if not fail:
-            return None
-        raise AssertionError("timed out waiting for " + what)
+        """Waits until probe() gives a value and returns it (see `wait_for`); fails at once
+        when the program ends meanwhile."""
+        return wait_for(probe, seconds, what, fail, ended=self.check_running)
 
     def wait_painted(self, x, y, colour, seconds=10):
         """Waits until the client pixel (x, y) shows the colour; returns the screenshot."""
         def probe():
             wx, wy, _, _ = self.geometry()
-            shot = self.screenshot("waiting")
+            shot = self.grab("root")
             return shot if shot.at(wx + x, wy + y) == colour else None
         return self.wait_for(probe, seconds, f"colour {colour} at {x},{y}")
 
-    def wait_held(self, seconds, what, gap=0.0, window=None):
+    def wait_held(self, seconds, what, still=LOOK_GAP, window=None, drawn=None):
         """Waits until the game window's picture (or another program's window's) stands still:
-        two looks, `gap` seconds apart, agree (a picture still being drawn, or a game running,
-        changes between them). Returns the last look."""
-        looks = []
+        looks taken every `LOOK_GAP` agree over at least `still` seconds (a picture still being
+        drawn, or a game running, changes between them; the longer `still`, the surer that a
+        game starved of the processor on a busy machine is not taken for one held). With
+        `drawn`, only looks for which drawn(shot) is true count (a window not yet painted stands
+        still too). Returns the last look."""
+        run = []  # (when, look) of the looks that have agreed so far
 
         def probe():
-            if looks:
-                time.sleep(gap)  # a deliberate interval between the two looks
-            looks.append(self.client_shot(window))
-            return looks[-1] if len(looks) >= 2 and looks[-1].pixels == looks[-2].pixels \
-                else None
+            if run:
+                time.sleep(LOOK_GAP)  # a deliberate interval between two looks
+            shot = self.client_shot(window)
+            if drawn is not None and not drawn(shot):
+                run.clear()
+                return None
+            if run and shot.pixels != run[-1][1].pixels:
+                run.clear()
+            run.append((time.monotonic(), shot))
+            return shot if run[-1][0] - run[0][0] >= max(still, LOOK_GAP) else None
         return self.wait_for(probe, seconds, what)
 
     def wait_start_cue_over(self, seconds=START_CUE_SECONDS + 10, window=None):
         """Waits until the start cue no longer holds the game: the picture, which stands still
         while the cue plays, changes as the ghosts set off. Returns the first look of the
         running game."""
-        deadline = time.time() + seconds
         held = self.wait_held(seconds, "the picture held by the start cue", window=window)
 
         def moved():
             shot = self.client_shot(window)
             return shot if shot.pixels != held.pixels else None
-        return self.wait_for(moved, deadline - time.time(),
-                             "the start cue to end (the ghosts to move)")
+        return self.wait_for(moved, seconds, "the start cue to end (the ghosts to move)")
+
+    def moving(self, window=None):
+        """Whether the game window's picture changes over a moment: the ghosts move."""
+        return moving(lambda: self.client_shot(window).pixels)
+
+    def standing_still(self, seconds=1.0, window=None):
+        """Whether the game window's picture stays the same for `seconds`: paused or held."""
+        return standing_still(lambda: self.client_shot(window).pixels, seconds)
 
     def caption(self):
         return self.run("xdotool", "getwindowname", self.window).stdout.rstrip("\n")
@@ -538,18 +721,33 @@ class Display:
         self.run("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), check=False)
         self.run("xdotool", "windowfocus", "--sync", window, check=False)
 
+    def grab(self, window, area=None):
+        """A window's picture ("root": the whole screen), or a part of it (x, y, width, height),
+        not kept."""
+        if self.grabber is None:
+            self.grabber = Grabber(self.env["DISPLAY"])
+        shot = self.grabber.grab(window, area)
+        if shot is None:  # not 24 bits in 32: as ImageMagick reads it
+            ppm = os.path.join(self.tmp, "grab.ppm")
+            crop = ["-crop", "{2}x{3}+{0}+{1}".format(*area), "+repage"] if area else []
+            self.run("import", "-window", str(window), *crop, "-depth", "8", "ppm:" + ppm)
+            shot = Shot.read_ppm(ppm)
+        return shot
+
+    def keep(self, shot, name):
+        """Keeps a screenshot as NAME.png in the shots folder, where the folder is kept
+        (ZIBO_SHOTS or ZIBO_KEEP); returns it."""
+        if os.environ.get("ZIBO_SHOTS") or os.environ.get("ZIBO_KEEP"):
+            shot.write_png(os.path.join(self.shots, name + ".png"))
+        return shot
+
     def screenshot(self, name):
-        """The whole screen; kept as NAME.png in the shots folder."""
-        ppm = os.path.join(self.tmp, name + ".ppm")
-        self.run("import", "-window", "root", "-depth", "8", "ppm:" + ppm)
-        self.run("convert", ppm, os.path.join(self.shots, name + ".png"), check=False)
-        return Shot(ppm)
+        """The whole screen, kept as NAME.png (see `keep`)."""
+        return self.keep(self.grab("root"), name)
 
     def client_shot(self, window=None):
-        """The game window's client area alone (quicker than the whole screen), not kept."""
-        ppm = os.path.join(self.tmp, "client.ppm")
-        self.run("import", "-window", str(window or self.window), "-depth", "8", "ppm:" + ppm)
-        return Shot(ppm)
+        """The game window's client area alone, not kept."""
+        return self.grab(window or self.window)
 
     def close_window(self):
         """Asks the window to close, as its close button does (WM_DELETE_WINDOW)."""
@@ -572,6 +770,9 @@ class Display:
             except subprocess.TimeoutExpired:
                 self.wm.kill()  # twm sometimes takes no notice of SIGTERM
                 self.wm.wait()
+        if self.grabber is not None:
+            self.grabber.close()
+            self.grabber = None
         self.xvfb.terminate()
         try:
             self.xvfb.wait(timeout=10)
@@ -586,6 +787,21 @@ class Display:
 
     def __exit__(self, *exc):
         self.stop()
+
+
+def start_game(d, program):
+    """Starts the program and its game with the start button, and gives the game window the
+    keyboard."""
+    d.start(program)
+    d.wait_painted(4, 4, PANEL_GREY)
+    d.click(*START_BUTTON)
+    d.wait_for(lambda: d.caption() == START_CAPTION, 10, "the status line")
+    d.focus()
+
+
+def score(caption):
+    """The score a caption shows."""
+    return int(caption.rsplit("Score: ", 1)[1].replace(",", ""))
 
 
 def run_checks(checks):
@@ -623,7 +839,7 @@ def assert_no_icons(shot, box, name):
                 f"{name}: a green or red pixel {r, g, b} among the buttons at {px}, {py}"
 
 
-ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, "assets")
+ASSETS = os.path.join(SOURCE, "assets")
 CELL = 32
 
 
@@ -631,6 +847,12 @@ def tile_rows(name, left=0):
     """A 32 × 32 picture of assets/ as screenshot rows (RGB bytes), from column `left`."""
     rows = read_xpm(os.path.join(ASSETS, name + ".xpm"))
     return [bytes(v for p in row[left:left + CELL] for v in p) for row in rows[:CELL]]
+
+
+def maze_drawn(shot):
+    """Whether a client-area shot shows a level-1 maze: its top left cell is a wall (before the
+    game's first frame reaches the screen, the window shows no maze)."""
+    return shot.region(0, 0, CELL, CELL) == tile_rows("pWallTiles")
 
 
 class GhostSeeker:

@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
 
 harness.run_where_pyatspi_is(__file__)
-from test_game import START_CAPTION  # noqa: E402
+from harness import START_CAPTION  # noqa: E402
 
 GREY = harness.PANEL_GREY
 SHELL = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, "shell")
@@ -200,13 +200,18 @@ class Session:
             self.d.stop()
 
 
+with open(os.path.join(SHELL, os.pardir, "game", "Rules.h"), encoding="utf-8") as f:
+    LEVELS = re.search(r"kLevels = (\d+);", f.read()).group(1)  # how many levels a game has
+
+
 def status(lives, level, score):
     return TEXTS["kStatusText"].replace("%1", str(lives)).replace("%2", str(level)) \
-        .replace("%3", score)
+        .replace("%3", score).replace("%4", LEVELS)
 
 
 def news(key, lives, level, score):
-    return TEXTS[key].replace("%2", str(level)).replace("%1", status(lives, level, score))
+    return TEXTS[key].replace("%2", str(level)).replace("%3", LEVELS) \
+        .replace("%1", status(lives, level, score))
 
 
 def check_panel(s, program):
@@ -349,9 +354,9 @@ def test_a_game_told_and_its_boxes_read(program):
     # Into the ghosts until the name box comes.
     d.focus()
     seeker = harness.GhostSeeker(d)
-    deadline = time.time() + 120
+    deadline = time.monotonic() + 120
     while d.find_box("Zibo") is None:
-        assert time.time() < deadline, "the game did not end"
+        assert time.monotonic() < deadline, "the game did not end"
         if "Lives: 0 " in d.caption() + " ":
             break
         seeker.step()

@@ -76,14 +76,14 @@ def test_five_actors_over_the_maze(program):
         tile = tiles()
         d.wait_for(lambda: d.geometry()[2] >= 768 and d.geometry()[3] >= 576, 10,
                    "the window to take the small maze's size")
-        sheets = {name: harness.Shot(os.path.join(sheets_dir, name + ".ppm"))
+        sheets = {name: harness.Shot.read_ppm(os.path.join(sheets_dir, name + ".ppm"))
                   for name, *_ in ACTORS}
         expected = expected_screen(maze, tile, sheets)
         # Wait for the middle of ghost 3, the last actor drawn.
         cx, cy = 176 + 16, 256 + 16
         assert expected[cy][cx] != tile[maze[cy // CELL][cx // CELL]][cy % CELL][cx % CELL]
         d.wait_painted(cx, cy, expected[cy][cx])
-        d.wait_held(10, "the actors drawn", gap=0.1)
+        d.wait_held(10, "the actors drawn")
         wx, wy, _, _ = d.geometry()
         shot = d.screenshot("actors")
 

@@ -9,7 +9,7 @@ import time
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
 from harness import panel_centre  # noqa: E402
-from test_game import start_game  # noqa: E402
+from harness import start_game  # noqa: E402
 
 GREY = harness.PANEL_GREY
 TOP10 = "Top 10 Scores"
@@ -51,7 +51,7 @@ def show_table(d, name):
     d.focus()
     d.key("F3")
     box = d.wait_box(TOP10)
-    d.wait_held(10, "the top-10 box drawn", gap=0.1, window=box)
+    d.wait_held(10, "the top-10 box drawn", window=box)
     geometry = d.geometry(box)
     shot = d.screenshot(name)
     return box, geometry, shot
@@ -166,7 +166,7 @@ def test_the_pictures_boxes_show_no_icons(program):
         d.wait_painted(4, 4, GREY)
         d.click(*panel_centre("Image2"))  # the left picture
         box = d.wait_box(harness.TITLE)
-        d.wait_held(10, "the picture's box drawn", gap=0.1, window=box)
+        d.wait_held(10, "the picture's box drawn", window=box)
         harness.assert_no_icons(d.screenshot("picture_box"), d.geometry(box), "the picture's box")
         d.answer_box(box, "Return")
         d.close_window()

@@ -6,7 +6,6 @@ window), where the compositor puts it, and in the middle of a window it was not 
 
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 import compositors  # noqa: E402
@@ -92,19 +91,9 @@ def play(d, program, kind):
     def maze():
         return d.output_shot("maze").region(x, y, width, height)
 
-    def moving():
-        first = maze()
-        time.sleep(0.3)  # a deliberate interval between two looks
-        return maze() != first
-
-    def standing_still():
-        first = maze()
-        time.sleep(0.5)
-        return maze() == first
-
-    d.wait_for(moving, 15, "the ghosts to move")  # after the start cue
+    d.wait_for(lambda: harness.moving(maze), 15, "the ghosts to move")  # after the start cue
     d.key("p")
-    d.wait_for(standing_still, 10, "the game to pause")
+    d.wait_for(lambda: harness.standing_still(maze), 10, "the game to pause")
     faces = count(d.output_shot("before_help"), BOX_FACE)
     d.key("F1")
     help_shot = d.wait_for(lambda: (lambda s: s if count(s, BOX_FACE) > faces + 10000 else None)(
@@ -161,12 +150,9 @@ def test_sway_scaled(program):
             raise AssertionError("no whole maze with sharp walls; the program said:\n"
                                  + d.output())
 
-        def moving():
-            first = d.output_shot("maze_scaled").region(*origin, SMALL_MAZE[0] * 64, 64 * 9)
-            time.sleep(0.3)  # a deliberate interval between two looks
-            return d.output_shot("maze_scaled").region(*origin, SMALL_MAZE[0] * 64, 64 * 9) \
-                != first
-        d.wait_for(moving, 15, "the ghosts to move")  # after the start cue
+        def maze():
+            return d.output_shot("maze_scaled").region(*origin, SMALL_MAZE[0] * 64, 64 * 9)
+        d.wait_for(lambda: harness.moving(maze), 15, "the ghosts to move")  # after the start cue
         d.key("Escape")
         assert d.wait_exit() == 0, d.output()
 

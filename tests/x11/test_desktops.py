@@ -5,34 +5,12 @@ game and the boxes offer none."""
 
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
-from test_game import START_CAPTION, start_game  # noqa: E402
+from harness import START_CAPTION  # noqa: E402
 
 GREY = harness.PANEL_GREY
-
-
-def playfield(d):
-    return d.client_shot().pixels
-
-
-def moving(d):
-    """The ghosts move: two looks a moment apart differ."""
-    first = playfield(d)
-    time.sleep(0.3)
-    return playfield(d) != first
-
-
-def standing_still(d):
-    """The playfield stands still for a second (paused)."""
-    first = playfield(d)
-    time.sleep(0.5)
-    if playfield(d) != first:
-        return False
-    time.sleep(0.5)
-    return playfield(d) == first
 
 
 def test_without_a_window_manager_keys_work_with_no_click(program):
@@ -50,10 +28,10 @@ def test_without_a_window_manager_keys_work_with_no_click(program):
             box = d.wait_box("Zibo", seconds=15)
             d.key("Return")  # the box has the keyboard
             d.wait_for(lambda: not d.visible(box), 10, "the help box to close")
-            d.wait_for(lambda: moving(d), 10, "the ghosts to move")
+            d.wait_for(d.moving, 10, "the ghosts to move")
             # The keyboard is the game window's again: P pauses.
             d.key("p")
-            d.wait_for(lambda: standing_still(d), 10, "the game to pause")
+            d.wait_for(d.standing_still, 10, "the game to pause")
             d.key("Escape")
             assert d.wait_exit() == 0, d.output()
 

@@ -11,9 +11,8 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
+from harness import START_CAPTION  # noqa: E402
 
-GAP = " " * 25
-START_CAPTION = f"Zibo v1.0{GAP}Lives: 3{GAP}Level 1 of 5{GAP}Score: 0"
 
 NOT_THERE = "no display was found; start the game from a desktop session"
 NOT_RUNNING = "no display could be opened at DISPLAY="

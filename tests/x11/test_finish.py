@@ -9,7 +9,7 @@ import time
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
 from harness import CELL, panel_box  # noqa: E402
-from test_game import START_CAPTION, start_game  # noqa: E402
+from harness import START_CAPTION, start_game  # noqa: E402
 
 GREY = harness.PANEL_GREY
 BLACK = (0, 0, 0)
@@ -27,7 +27,7 @@ def far_corner_is_wall(d, shot, name, maze):
     cols, rows = SMALL_MAZE
     block = shot.region(x + (cols - 1) * CELL, y + (rows - 1) * CELL, CELL, CELL)
     assert block == WALL, \
-        f"{name}: the maze's far corner at {x}, {y} + the maze is not drawn (see {shot.path})"
+        f"{name}: the maze's far corner at {x}, {y} + the maze is not drawn (kept: {shot.path})"
 
 
 def drag_smaller_then_larger(d):
@@ -129,7 +129,7 @@ def test_a_resize_under_the_help_box_keeps_the_maze(program):
             d.wait_for(lambda: d.geometry() == maze, 10, "the maze's size and place again")
             assert centred(d), (wm, d.frame_geometry())
             far_corner_is_wall(d, d.screenshot(f"help_box_closed_{wm}"), wm, maze)
-            assert d.caption() == START_CAPTION or d.caption().startswith("Zibo v1.0")
+            assert d.caption() == START_CAPTION or d.caption().startswith(harness.STATUS_PREFIX)
             d.focus()
             d.key("Escape")
             assert d.wait_exit() == 0
@@ -144,9 +144,9 @@ def test_the_end_of_a_game(program):
             maze = maze_window(d, program)
             seeker = harness.GhostSeeker(d)
             box, lives, moved = None, None, False
-            deadline = time.time() + 120
+            deadline = time.monotonic() + 120
             while box is None:
-                assert time.time() < deadline, "the game did not end"
+                assert time.monotonic() < deadline, "the game did not end"
                 box = d.find_box("Zibo")
                 caption = d.caption()
                 if caption.split("Lives: ")[1][:2] != lives:

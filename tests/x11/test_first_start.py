@@ -9,7 +9,7 @@ import time
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
 from harness import panel_centre  # noqa: E402
-from test_game import START_CAPTION, find_exact, score, start_game  # noqa: E402
+from harness import START_CAPTION, score, start_game  # noqa: E402
 
 GREY = harness.PANEL_GREY
 
@@ -21,7 +21,7 @@ HELP_BUTTON = panel_centre("Command5")
 def close_box(d, box):
     d.run("xdotool", "windowfocus", "--sync", box, check=False)
     d.run("xdotool", "key", "Return")
-    d.wait_for(lambda: not find_exact(d, "Zibo"), 10, "the box to close")
+    d.wait_for(lambda: not d.find_box("Zibo"), 10, "the box to close")
 
 
 def test_panel_keys_do_nothing_and_the_help_button_opens_help(program):
@@ -35,13 +35,13 @@ def test_panel_keys_do_nothing_and_the_help_button_opens_help(program):
             d.key(key)
         time.sleep(1.0)  # a deliberate interval: time for a key to do what it should not
         assert d.program.poll() is None, "a key ended the program on the panel"
-        assert find_exact(d, "Zibo") is None, "a key opened a box on the panel"
+        assert d.find_box("Zibo") is None, "a key opened a box on the panel"
         assert d.caption() == harness.TITLE, d.caption()
         assert d.geometry() == (x, y, w, h)
         assert d.screenshot("panel_after_keys").at(x + 4, y + 4) == GREY
         # The help button opens the help box; closing it leaves the panel as it was.
         d.click(*HELP_BUTTON)
-        box = d.wait_for(lambda: find_exact(d, "Zibo"), 10, "the help box")
+        box = d.wait_for(lambda: d.find_box("Zibo"), 10, "the help box")
         d.screenshot("panel_help")
         close_box(d, box)
         assert d.caption() == harness.TITLE, d.caption()
@@ -78,7 +78,7 @@ def while_playing(d, program):
 def while_paused(d, program):
     while_playing(d, program)
     d.key("p")
-    d.wait_held(10, "the game to stand still", gap=0.3)
+    d.wait_held(10, "the game to stand still", still=0.3)
 
 
 def after_the_help_box(d, program):
@@ -86,7 +86,7 @@ def after_the_help_box(d, program):
     # the desktop; once the box is closed the window closes at once.
     while_playing(d, program)
     d.key("F1")
-    box = d.wait_for(lambda: find_exact(d, "Zibo"), 10, "the help box")
+    box = d.wait_for(lambda: d.find_box("Zibo"), 10, "the help box")
     d.close_window()
     time.sleep(0.5)  # a deliberate interval: time for the request to end it, as it must not
     assert d.program.poll() is None, "ended while its box was open"

@@ -6,27 +6,14 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
+from harness import START_CAPTION, score, start_game  # noqa: E402
 
 GREY = harness.PANEL_GREY
-GAP = " " * 25
-START_CAPTION = f"Zibo v1.0{GAP}Lives: 3{GAP}Level 1 of 5{GAP}Score: 0"
-
-
-def start_game(d, program):
-    d.start(program)
-    d.wait_painted(4, 4, GREY)
-    d.click(*harness.START_BUTTON)
-    d.wait_for(lambda: d.caption() == START_CAPTION, 10, "the status line")
-    d.focus()
 
 
 def maze_region(shot, d, col, row, cols=1, rows=1):
     x, y, _, _ = d.geometry()
     return shot.region(x + (col - 1) * 32, y + (row - 1) * 32, cols * 32, rows * 32)
-
-
-def score(caption):
-    return int(caption.rsplit("Score: ", 1)[1].replace(",", ""))
 
 
 def test_the_player_moves_and_eats_while_an_arrow_is_held(program):
@@ -55,7 +42,7 @@ def test_pause_help_and_escape(program):
         d.key("p")
         # Paused: the playfield stands still (a cue that holds the game may delay the key), two
         # looks half a second apart agree, and it is still so after a further gap.
-        frozen = d.wait_held(10, "the game to stand still", gap=0.5).pixels
+        frozen = d.wait_held(10, "the game to stand still", still=0.5).pixels
         time.sleep(0.8)  # a deliberate interval: nothing may move over it
         assert d.client_shot().pixels == frozen, "moved while paused"
         d.screenshot("still_paused")
@@ -65,11 +52,11 @@ def test_pause_help_and_escape(program):
         d.screenshot("resumed")
         # F1 opens the help box titled "Zibo"; the game waits behind it.
         d.key("F1")
-        box = d.wait_for(lambda: find_exact(d, "Zibo"), 10, "the help box")
+        box = d.wait_for(lambda: d.find_box("Zibo"), 10, "the help box")
         shot = d.screenshot("help")
         d.run("xdotool", "windowfocus", "--sync", box, check=False)
         d.run("xdotool", "key", "Return")
-        d.wait_for(lambda: not find_exact(d, "Zibo"), 10, "the help box to close")
+        d.wait_for(lambda: not d.find_box("Zibo"), 10, "the help box to close")
         d.focus()
         # Escape ends the program without any box.
         d.key("Escape")
@@ -86,12 +73,6 @@ def test_alt_s_starts_the_game(program):
         d.wait_for(lambda: d.caption() == START_CAPTION, 10, "the status line")
         d.key("Escape")
         assert d.wait_exit() == 0
-
-
-def find_exact(d, title):
-    out = d.run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$", check=False)
-    ids = out.stdout.split()
-    return ids[0] if ids else None
 
 
 if __name__ == "__main__":

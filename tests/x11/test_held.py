@@ -19,7 +19,7 @@ import harness  # noqa: E402
 
 harness.run_where_pyatspi_is(__file__)
 from test_accessible import TEXTS, Session, news  # noqa: E402
-from test_game import START_CAPTION  # noqa: E402
+from harness import START_CAPTION  # noqa: E402
 import weston  # noqa: E402
 from test_wayland import SMALL_MAZE, count, maze_origin  # noqa: E402
 
@@ -162,11 +162,9 @@ def test_the_compositor_ping_is_answered_during_the_start_cue(program):
         # The start cue holds the game with the maze on the screen.
         x, y = d.wait_for(lambda: maze_origin(d.output_shot("game")), 20, "the maze")
         # The maze right of where the pointer will be (weston draws the pointer), the player's
-        # and two ghosts' start cells among it, looked at alone: a whole look at weston's
-        # output takes half a second on a busy machine, a good part of the cue.
+        # and two ghosts' start cells among it, looked at alone.
         right = (x + 200, y, min(SMALL_MAZE[0] * harness.CELL - 200, weston.OUTPUT[0] - x - 200),
                  min(SMALL_MAZE[1] * harness.CELL, weston.OUTPUT[1] - y))
-        ppm = os.path.join(d.tmp, "right.ppm")
         # The pointer waits in a corner of weston's output, away from the program's window and
         # out of the picture (it comes in from beside weston's window: weston takes the pointer
         # as it enters its window).
@@ -174,12 +172,11 @@ def test_the_compositor_ping_is_answered_during_the_start_cue(program):
         d.run("xdotool", "mousemove", "--window", d.compositor, "5", "5")
 
         def look():
-            d.run("import", "-window", d.compositor, "-crop", "{2}x{3}+{0}+{1}".format(*right),
-                  "+repage", "-depth", "8", "ppm:" + ppm)
-            return harness.Shot(ppm).pixels
+            return d.grab(d.compositor, right).pixels
         looks = [look()]
 
         def standing_still():
+            time.sleep(harness.LOOK_GAP)  # a deliberate interval between two looks
             looks.append(look())
             return looks[-1] if looks[-1] == looks[-2] else None
         held = d.wait_for(standing_still, harness.START_CUE_SECONDS,

@@ -8,6 +8,7 @@ folder without cue files (so that no cue holds them): a short press sets the pla
 a few pellets, and the ghosts then catch the player three times.
 """
 
+import functools
 import os
 import re
 import shutil
@@ -83,17 +84,14 @@ class Run:
         with open(self.log_path, errors="replace") as f:
             return f.read()
 
+    def check_running(self, what):
+        if self.proc.poll() is not None:
+            raise AssertionError(f"{self.name} ended (status {self.proc.returncode}) while "
+                                 f"waiting for {what}; it said:\n{self.output()[-3000:]}")
+
     def wait_for(self, probe, seconds, what):
-        deadline = time.time() + seconds
-        while time.time() < deadline:
-            value = probe()
-            if value:
-                return value
-            if self.proc.poll() is not None:
-                raise AssertionError(f"{self.name} ended (status {self.proc.returncode}) while "
-                                     f"waiting for {what}; it said:\n{self.output()[-3000:]}")
-            time.sleep(0.1)
-        raise AssertionError(f"{self.name}: timed out waiting for {what}")
+        return harness.wait_for(probe, seconds, f"{what} ({self.name})",
+                                ended=self.check_running)
 
     def windows(self):
         ids = self.d.run("xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid),
@@ -111,17 +109,10 @@ class Run:
         return self.d.run("xdotool", "getwindowname", self.window, check=False).stdout.strip()
 
     def score(self):
-        return int(self.caption().rsplit("Score: ", 1)[1].replace(",", ""))
+        return harness.score(self.caption())
 
     def focus(self, window=None):
         self.d.run("xdotool", "windowfocus", "--sync", window or self.window, check=False)
-
-    def region(self, name):
-        """The window's client area on a screenshot."""
-        out = self.d.run("xdotool", "getwindowgeometry", "--shell", self.window).stdout
-        g = dict(line.split("=", 1) for line in out.split())
-        return self.d.screenshot(name).region(int(g["X"]), int(g["Y"]), int(g["WIDTH"]),
-                                              int(g["HEIGHT"]))
 
     def start_game(self):
         self.focus()
@@ -150,10 +141,8 @@ class Run:
         self.wait_for(lambda: not self.box(title) or None, 10, f"the box {title!r} to close")
 
     def shoot(self, window, name):
-        """A picture of one window, kept as NAME.png in the shots folder."""
-        time.sleep(0.3)
-        self.d.run("import", "-window", window, os.path.join(self.d.shots, name + ".png"),
-                   check=False)
+        """A picture of one window, once drawn, kept as NAME.png (see Display.keep)."""
+        self.d.keep(self.d.wait_held(10, f"{name} drawn", window=window), name)
 
     def show_table(self):
         """F3 during the game: the table's box opens and closes again."""
@@ -310,24 +299,19 @@ def test_hostile_stores_at_the_end_of_a_game_with_a_score(program):
                 run.kill()
 
 
-# How long after the status line shows the new game its first picture is surely on the screen.
-SETTLE_SECONDS = 0.5
-
-
 def game_is_held(run, seconds):
     """Whether the playfield, once drawn, stands still for the given time (as a waiting cue
     holds it)."""
-    time.sleep(SETTLE_SECONDS)
-    first = run.region("held_a")
-    time.sleep(seconds)
-    return run.region("held_b") == first
+    look = functools.partial(run.d.client_shot, run.window)
+    run.wait_for(lambda: harness.maze_drawn(look()), 10, "the maze")
+    return harness.standing_still(lambda: look().pixels, seconds)
 
 
 def wait_moving(run, seconds, what):
     """Waits until the playfield, once drawn, changes: the ghosts move."""
-    time.sleep(SETTLE_SECONDS)
-    first = run.region("moving_a")
-    run.wait_for(lambda: (time.sleep(0.2) or run.region("moving_b") != first), seconds, what)
+    look = functools.partial(run.d.client_shot, run.window)
+    run.wait_for(lambda: harness.maze_drawn(look()), 10, "the maze")
+    run.wait_for(lambda: harness.moving(lambda: look().pixels), seconds, what)
 
 
 def open_files(pid):
@@ -393,11 +377,11 @@ def test_sound_files_that_are_no_sounds(program):
             exe = program_folder(program, folder)
             os.remove(os.path.join(folder, file))
             make(os.path.join(folder, file))
-            started = time.time()
+            started = time.monotonic()
             run = Run(d, exe, f"sounds{i}")
             try:
                 if check == "panel":
-                    assert time.time() - started < 10, what
+                    assert time.monotonic() - started < 10 * harness.slowness(), what
                     d.window = run.window
                     d.wait_painted(4, 4, GREY)
                     run.start_game()
@@ -418,10 +402,11 @@ def test_sound_files_that_are_no_sounds(program):
                     run.focus()
                     d.key_down("Left")
                     # Pellets are eaten at the pace of the frames, some ten a second.
-                    start = time.time()
+                    start = time.monotonic()
                     run.wait_for(lambda: run.score() >= 30, 3, f"three pellets ({what})")
                     d.key_up("Left")
-                    print(f"  {what}: three pellets in {time.time() - start:.1f} s", flush=True)
+                    print(f"  {what}: three pellets in {time.monotonic() - start:.1f} s",
+                          flush=True)
                     run.focus()
                     d.key("Escape")
                 assert run.wait_exit() == 0, what

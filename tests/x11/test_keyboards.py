@@ -10,13 +10,11 @@ each key of each layout stands for is checked in process, in KeyLettersTest.)"""
 import os
 import re
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
+from harness import START_CAPTION  # noqa: E402
 
-GAP = " " * 25
-START_CAPTION = f"Zibo v1.0{GAP}Lives: 3{GAP}Level 1 of 5{GAP}Score: 0"
 
 # setxkbmap's arguments, and whether the layout writes Latin letters. On a Latin layout the test
 # presses the key labelled P or S, wherever it is (xdotool finds it); on the others the key in
@@ -51,19 +49,12 @@ def set_layout(d, layout):
     d.run("setxkbmap", *layout)
 
 
-def still(d, seconds=0.3):
-    """True when two client shots a moment apart are the same: the game stands still."""
-    first = d.client_shot().pixels
-    time.sleep(seconds)
-    return d.client_shot().pixels == first
-
-
 def moving(d, p_key):
     """Waits until the game moves: no cue holds it. A pause that P made just as a ghost caught
     the player outlasts the catch's cue: P ends it."""
-    if not d.wait_for(lambda: not still(d), 6, "the game to move", fail=False):
+    if not d.wait_for(d.moving, 6, "the game to move", fail=False):
         d.key(p_key)
-        d.wait_for(lambda: not still(d), 6, "the game to move")
+        d.wait_for(d.moving, 6, "the game to move")
 
 
 def check_pause(d, layout, p_key):
@@ -74,11 +65,11 @@ def check_pause(d, layout, p_key):
         caption = d.caption()
         moving(d, p_key)
         d.key(p_key)
-        paused = d.wait_for(lambda: still(d), 3, "a pause", fail=False) and still(d, 0.6)
+        paused = d.wait_for(d.standing_still, 3, "a pause", fail=False)
         resumed = False
         if paused:
             d.key(p_key)
-            resumed = d.wait_for(lambda: not still(d), 5, "the game to resume", fail=False)
+            resumed = d.wait_for(d.moving, 5, "the game to resume", fail=False)
         if d.caption() != caption:
             continue
         assert paused, f"{name(layout)}: P did not pause the game"

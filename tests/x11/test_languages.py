@@ -16,8 +16,8 @@ import harness  # noqa: E402
 
 harness.run_where_pyatspi_is(__file__)
 
-GAP = " " * 25
-ENGLISH_CAPTION = f"Zibo v1.0{GAP}Lives: 3{GAP}Level 1 of 5{GAP}Score: 0"
+GAP = harness.STATUS_GAP
+ENGLISH_CAPTION = harness.START_CAPTION
 
 # The locale each run is started in, as the environment sets it: the program must follow LANG,
 # LC_ALL and LANGUAGE alike.
@@ -34,8 +34,8 @@ LOCALES = {
 CAPTIONS = {
     "C": ENGLISH_CAPTION,
     "en_US": ENGLISH_CAPTION,
-    "de": f"Zibo v1.0{GAP}Leben: 3{GAP}Level 1 von 5{GAP}Punkte: 0",
-    "ru": f"Zibo v1.0{GAP}Жизни: 3{GAP}Уровень 1 из 5{GAP}Очки: 0",
+    "de": f"{harness.STATUS_PREFIX}{GAP}Leben: 3{GAP}Level 1 von 5{GAP}Punkte: 0",
+    "ru": f"{harness.STATUS_PREFIX}{GAP}Жизни: 3{GAP}Уровень 1 из 5{GAP}Очки: 0",
     "ar": ENGLISH_CAPTION,
 }
 TOP10_TITLES = {"C": "Top 10 Scores", "en_US": "Top 10 Scores", "de": "Top-10-Bestenliste",

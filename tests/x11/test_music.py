@@ -68,8 +68,8 @@ def wait_silent(d, seconds=10):
 
 def still_silent(d, seconds=1.5):
     """No track is opened for a while."""
-    end = time.time() + seconds
-    while time.time() < end:
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
         assert not held_tracks(d.program.pid), held_tracks(d.program.pid)
         time.sleep(0.1)
 
@@ -101,7 +101,7 @@ def pick_from_list(d, title, shot=None):
     """Opens the drop-down list and clicks the title's row; returns the list's screenshot."""
     d.click(*COMBO_ARROW)
     popup = d.wait_for(lambda: (panel_windows(d) or [None])[0], 10, "the drop-down list")
-    d.wait_held(10, "the drop-down list drawn", gap=0.1, window=popup)
+    d.wait_held(10, "the drop-down list drawn", window=popup)
     px, py, pw, ph = window_geometry(d, popup)
     picture = d.screenshot(shot) if shot else None
     row = ph / len(TITLES)
@@ -178,7 +178,7 @@ def check_links_and_pictures(d, opened):
         box = d.wait_for(lambda: (panel_windows(d) or [None])[0], 10, "the message box")
         # No title of its own: the program's title shows.
         assert d.run("xdotool", "getwindowname", box).stdout.strip() == harness.TITLE
-        d.wait_held(10, "the message box drawn", gap=0.1, window=box)
+        d.wait_held(10, "the message box drawn", window=box)
         d.screenshot(name)
         wait_playing(d, "intro.mp3")
         d.run("xdotool", "windowfocus", "--sync", box, check=False)

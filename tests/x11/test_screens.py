@@ -77,9 +77,7 @@ def test_first_picture_scaled(program):
                     f.write(resources)
                 d.run("xrdb", "-merge", os.path.join(d.tmp, "resources"))
             held = start_cue_picture(d, program, scale, env)
-            os.replace(held.path, os.path.join(d.tmp, f"{scale}-{len(failures)}.ppm"))
-            d.run("convert", os.path.join(d.tmp, f"{scale}-{len(failures)}.ppm"),
-                  os.path.join(d.shots, f"scaled {what}.png"), check=False)
+            d.keep(held, f"scaled {what}")
             found, count = differences(plain, held, scale)
             if count:
                 failures.append(f"{what}: {count} pixels differ, first {found}")

@@ -10,7 +10,7 @@ import time
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
 import pulse  # noqa: E402
-from test_game import GREY, START_CAPTION, start_game  # noqa: E402
+from harness import PANEL_GREY as GREY, START_CAPTION, start_game  # noqa: E402
 from test_music import LINKS, PLAY, pick_from_list  # noqa: E402
 
 # How long the game may take to answer a key or to end, whatever the server does (a generous

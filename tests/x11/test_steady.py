@@ -16,7 +16,7 @@ import time
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
 from test_actors import CELL, small_maze, tiles  # noqa: E402
-from test_game import START_CAPTION  # noqa: E402
+from harness import START_CAPTION  # noqa: E402
 
 REPEATS = max(1, int(os.environ.get("ZIBO_REPEATS") or 1))
 GHOST_CELLS = {(2, 2), (23, 2), (2, 17), (23, 17)}  # (column, row), one step in from the corners
@@ -51,26 +51,15 @@ def cells_off_their_tile(shot, maze, tile):
     return off
 
 
-def held_picture(d):
-    """The picture the start cue holds: client-area shots at the maze's size until two, a
-    moment apart, agree (the game moves its actors every frame once the cue is over)."""
-    last = []
-
-    def probe():
-        time.sleep(0.25)
-        shot = d.client_shot()
-        if (shot.width, shot.height) < SMALL_MAZE:
-            last.clear()
-            return None
-        if last and last[-1].pixels == shot.pixels:
-            return shot
-        last[:] = [shot]
-        return None
-    return d.wait_for(probe, 30, "the picture the start cue holds")
-
-
-def keep(d, shot, name):
-    d.run("convert", shot.path, os.path.join(d.shots, name + ".png"), check=False)
+def held_picture(d, maze, tile):
+    """The picture the start cue holds: looks at the drawn maze (at most the ten cells five
+    actors cover off their tile) that agree for a second. Until the game's first frame reaches
+    the screen the window stands still too, but shows no maze; and a game starved of the
+    processor on a busy machine stands still for a moment, but not for a second."""
+    def drawn(shot):
+        return shot.width >= SMALL_MAZE[0] and shot.height >= SMALL_MAZE[1] and \
+            len(cells_off_their_tile(shot, maze, tile)) <= 10
+    return d.wait_held(30, "the picture the start cue holds", still=1.0, drawn=drawn)
 
 
 def test_the_start_cue_shows_the_maze_and_the_actors(program):
@@ -83,10 +72,10 @@ def test_the_start_cue_shows_the_maze_and_the_actors(program):
     with harness.Display(wm="openbox") as d:
         for start in range(starts):
             start_by_keyboard(d, program)
-            shot = held_picture(d)
+            shot = held_picture(d, maze, tile)
             off = cells_off_their_tile(shot, maze, tile)
             if start == 0 or off != GHOST_CELLS | {PLAYER_CELL}:
-                keep(d, shot, f"start_cue_{start}")
+                d.keep(shot, f"start_cue_{start}")
             if off != GHOST_CELLS | {PLAYER_CELL}:
                 wrong.append((start, sorted(off)[:8]))
             d.program.kill()

@@ -8,10 +8,13 @@ import time
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
 from test_actors import CELL, small_maze, tiles  # noqa: E402
-from test_game import start_game  # noqa: E402
+from harness import start_game  # noqa: E402
 
 GHOST_CELLS = {(2, 2), (23, 2), (2, 17), (23, 17)}  # (column, row), one step in from the corners
 PLAYER_CELL = (13, 9)
+# The start cue's picture stands still this long before it is looked at: a game starved of the
+# processor for a moment on a busy machine stands still too, but not for this long.
+HELD_SECONDS = 1.0
 PAUSE_LOOK_SECONDS = 0.7  # watched for a move while paused: ten frame periods of level 1
 
 
@@ -27,9 +30,9 @@ def mixing(pid):
     return False
 
 
-def cells_off_the_maze(shot, d, maze, tile):
-    """The (column, row) of every cell whose pixels are neither its tile nor bare floor."""
-    wx, wy, _, _ = d.geometry()
+def cells_off_the_maze(shot, maze, tile, wx=0, wy=0):
+    """The (column, row) of every cell whose pixels are neither its tile nor bare floor, the
+    maze's top left corner at (wx, wy) on the shot."""
     floor = tile[" "]
     off = set()
     for r, row in enumerate(maze):
@@ -47,10 +50,13 @@ def test_the_picture_holds_still_during_the_start_cue_and_a_pause(program):
     with harness.Display() as d:
         start_game(d, program)
         # The start cue holds the game for a few seconds with the maze and the actors on the
-        # screen: every cell its tile, but those under the player and the ghosts.
-        d.wait_held(harness.START_CUE_SECONDS, "the picture held by the start cue")
-        shot = d.screenshot("start_cue")
-        off = cells_off_the_maze(shot, d, maze, tile)
+        # screen: every cell its tile, but those under the player and the ghosts. (Until the
+        # first frame reaches the screen the window stands still too, without a maze.)
+        held = d.wait_held(harness.START_CUE_SECONDS, "the picture held by the start cue",
+                           still=HELD_SECONDS,
+                           drawn=lambda shot: len(cells_off_the_maze(shot, maze, tile)) <= 10)
+        d.keep(held, "start_cue")
+        off = cells_off_the_maze(held, maze, tile)
         assert off == GHOST_CELLS | {PLAYER_CELL}, sorted(off)
 
         d.wait_start_cue_over()  # the ghosts roam
@@ -66,7 +72,7 @@ def test_the_picture_holds_still_during_the_start_cue_and_a_pause(program):
         time.sleep(PAUSE_LOOK_SECONDS)
         shot = d.screenshot("paused_again")
         assert shot.region(x, y, w, h) == first, "the picture moved while paused"
-        off = cells_off_the_maze(shot, d, maze, tile)
+        off = cells_off_the_maze(shot, maze, tile, x, y)
         assert 5 <= len(off) <= 10, sorted(off)
         d.key("Escape")
         assert d.wait_exit() == 0

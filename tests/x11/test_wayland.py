@@ -5,7 +5,6 @@ Wayland window has no caption that xdotool can read)."""
 import os
 import re
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
@@ -57,17 +56,10 @@ def test_a_game_on_wayland(program):
             return d.output_shot("maze").region(x, y, width, height)
 
         def moving():
-            first = maze()
-            time.sleep(0.3)
-            return maze() != first
+            return harness.moving(maze)
 
         def standing_still():
-            first = maze()
-            time.sleep(0.5)
-            if maze() != first:
-                return False
-            time.sleep(0.5)
-            return maze() == first
+            return harness.standing_still(maze)
 
         d.wait_for(moving, 15, "the ghosts to move")  # after the start cue
         d.key("p")

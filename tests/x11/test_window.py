@@ -8,7 +8,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
 from harness import panel_box  # noqa: E402
 from test_finish import centred, settled_geometry  # noqa: E402
-from test_game import start_game  # noqa: E402
+from harness import start_game  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 GREY = harness.PANEL_GREY

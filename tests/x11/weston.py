@@ -109,11 +109,8 @@ class Weston(harness.Display):
         self.run("xdotool", "click", "1")
 
     def output_shot(self, name):
-        """Weston's output as it shows on its X window; kept as NAME.png in the shots folder."""
-        ppm = os.path.join(self.tmp, name + ".ppm")
-        self.run("import", "-window", self.compositor, "-depth", "8", "ppm:" + ppm)
-        self.run("convert", ppm, os.path.join(self.shots, name + ".png"), check=False)
-        return harness.Shot(ppm)
+        """Weston's output as it shows on its X window, kept as NAME.png (see Display.keep)."""
+        return self.keep(self.grab(self.compositor), name)
 
     def stop(self):
         if self.program is not None and self.program.poll() is None:
