@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Version.h"
 #include "shell/HighScores.h"
 #include "shell/Words.h"
 

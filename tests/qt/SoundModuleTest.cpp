@@ -1,6 +1,7 @@
 // Loading the sound module: a module of another build beside the program is not used; the game
 // goes on silent and says why.
 
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -19,14 +20,16 @@ TEST(SoundModuleTest, AModuleOfAnotherBuildLeavesTheGameSilentAndSaysWhy) {
         std::string(ZIBO_TEST_MODULES_DIR) + "/libzibo_sdl_unversioned.so";
     const std::string other = std::string(ZIBO_TEST_MODULES_DIR) + "/libzibo_sdl_other_version.so";
     const std::string missing = std::string(ZIBO_TEST_MODULES_DIR) + "/libzibo_sdl_missing.so";
+    // Each line begins with the name the program was started by, as on a terminal.
+    const std::string prefix = std::string(program_invocation_short_name) + ": ";
     const Case cases[] = {
         {"built before modules had a version", unversioned,
-         "zibo: playing without sound: the sound module " + unversioned +
+         prefix + "playing without sound: the sound module " + unversioned +
              " belongs to another version of the game\n"},
         {"built with another version", other,
-         "zibo: playing without sound: the sound module " + other +
+         prefix + "playing without sound: the sound module " + other +
              " belongs to another version of the game\n"},
-        {"missing", missing, "zibo: playing without sound: " + missing},
+        {"missing", missing, prefix + "playing without sound: " + missing},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
