@@ -27,6 +27,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BytesRead.h"
 #include "ScoreTexts.h"
 #include "graphics/Game.h"
 #include "platform/fake/FakePlatform.h"
@@ -61,19 +62,6 @@ class VirtualLockClock final : public SettingsStore::LockClock {
     std::function<void(std::int64_t)> paused_;
     std::int64_t now_ = 0;
 };
-
-// The bytes this process has read so far, from files and pipes alike.
-std::int64_t BytesRead() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    std::int64_t value = 0;
-    while (io >> key >> value) {
-        if (key == "rchar:") {
-            return value;
-        }
-    }
-    return -1;
-}
 
 // The real settings store, telling when a save begins and ends if asked to.
 class MarkedStore final : public Store {

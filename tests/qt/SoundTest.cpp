@@ -21,6 +21,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BytesRead.h"
 #include "game/Cues.h"
 #include "graphics/Game.h"
 #include "platform/qt/QtPlatform.h"
@@ -41,18 +42,6 @@ std::int64_t MsSince(Clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
-// The bytes this process has read so far, every thread's, from files and pipes alike.
-std::int64_t BytesRead() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    std::int64_t value = 0;
-    while (io >> key >> value) {
-        if (key == "rchar:") {
-            return value;
-        }
-    }
-    return -1;
-}
 // What taking a file that is no sound may read of it: its header, never the file.
 constexpr std::int64_t kHeaderReadBytes = 1 << 20;
 

@@ -11,6 +11,7 @@ the window and the focused control, not the panel's texts again.
 Orca runs under the system's python (harness.ScreenReader); the test itself runs under any.
 """
 
+import contextlib
 import os
 import sys
 import time
@@ -56,6 +57,25 @@ PARAGRAPH = ("Dex Rattigan writes bright, bouncy chiptune music on old sound chi
 STAGE = "Dex Rattigan on stage under the lights, playing an electric guitar image."
 
 
+@contextlib.contextmanager
+def listened(env):
+    """A display with its own accessibility bus and Orca listening there; the program is to be
+    started with the language's environment."""
+    d = harness.Display()
+    bus = reader = None
+    try:
+        bus = harness.AccessibilityBus(d)
+        reader = harness.ScreenReader(d, bus, env)
+        d.env = dict(bus.env, **env)
+        yield d, reader
+    finally:
+        if reader is not None:
+            reader.stop()
+        if bus is not None:
+            bus.stop()
+        d.stop()
+
+
 def once(said, text):
     """True when the text was spoken once, not twice."""
     return said.count(text) == 1
@@ -71,12 +91,7 @@ def play(program, language, top_ten):
     """One game with Orca listening, in the language, with the top 10 full of higher scores
     (the window closes at the end) or empty (the name is asked for)."""
     words = WORDS[language]
-    d = harness.Display()
-    bus = reader = None
-    try:
-        bus = harness.AccessibilityBus(d)
-        reader = harness.ScreenReader(d, bus, words["env"])
-        d.env = dict(bus.env, **words["env"])
+    with listened(words["env"]) as (d, reader):
         if top_ten:
             d.seed_scores([(90000 - i * 1000, "Someone") for i in range(10)])
         d.start(program)
@@ -131,12 +146,6 @@ def play(program, language, top_ten):
         assert at_most_again(said, words["resumed"]), said
         for lives in (2, 1, 0):
             assert at_most_again(said, words["lost"].format(lives=lives)), said
-    finally:
-        if reader is not None:
-            reader.stop()
-        if bus is not None:
-            bus.stop()
-        d.stop()
 
 
 def test_the_panel_heard(program):
@@ -144,12 +153,7 @@ def test_the_panel_heard(program):
     too) with the note about the sizes, the musician's paragraph with the track list, a picture's
     one-word box, and after the box only what has the focus again, not the panel's texts."""
     env = WORDS["en"]["env"]
-    d = harness.Display()
-    bus = reader = None
-    try:
-        bus = harness.AccessibilityBus(d)
-        reader = harness.ScreenReader(d, bus, env)
-        d.env = dict(bus.env, **env)
+    with listened(env) as (d, reader):
         d.start(program)
         d.wait_painted(4, 4, harness.PANEL_GREY)
         d.focus()
@@ -172,12 +176,6 @@ def test_the_panel_heard(program):
         d.key("Return")
         before = reader.wait_said(d, STAGE, 30, "the stage picture again")
         assert "panel" not in before and PARAGRAPH not in before, before
-    finally:
-        if reader is not None:
-            reader.stop()
-        if bus is not None:
-            bus.stop()
-        d.stop()
 
 
 def test_a_game_heard_in_english(program):
